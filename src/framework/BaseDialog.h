@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/WidgetMonitor.h"
+#include "framework/WindowRestorer.h"
+
+#include <QDialog>
+
+/// The base of every dialog: it remembers its size, decorates its title and centres itself.
+class BaseDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit BaseDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~BaseDialog() override;
+
+    /// Sets the title, followed by the name of the host if that is not this one.
+    BaseDialog& setWindowTitle(const QString& title);
+
+    /// Takes the size that is stored under @p name, and keeps it there from now on.
+    void setOptionName(const QString& name);
+
+    /// The size at which the dialog draws its symbol.
+    [[nodiscard]] QSize iconSize() const { return m_iconSize; }
+    void setIconSize(const QSize& size) { m_iconSize = size; }
+
+    /// The stored size, if there is one.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+    /// These place the dialog by its size hint, and do not show it.
+    BaseDialog& centerOnPointer();
+    BaseDialog& centerOnDesktop();
+    BaseDialog& centerOnWidget(QWidget* widget);
+    BaseDialog& centerOnParent();
+
+public slots:
+    /// Brings the dialog to the front, from the task bar or from hiding.
+    BaseDialog& uniconify();
+
+    /// Has no effect: Qt offers no way to put a window on all desktops.
+    void toggleSticky(bool sticky);
+
+private:
+    WidgetMonitor m_monitor;
+    WindowRestorer m_restorer;
+    QSize m_iconSize{64, 64};
+};
