@@ -1,0 +1,52 @@
+#pragma once
+
+#include "files/FileRecord.h"
+#include "foundation/Counter.h"
+
+#include <QObject>
+
+/// The directories visited, oldest first, with a position that moves as in a web browser: a visit
+/// drops all that lay ahead.
+class PathHistory : public QObject, private Counter
+{
+    Q_OBJECT
+
+public:
+    explicit PathHistory(QObject* parent = nullptr);
+
+    /// Visits a directory. Visiting the current one only refreshes its record.
+    void add(const FileRecord& record);
+    void addPath(const File& path) { add(FileRecord(path)); }
+
+    /// Replaces the history; its last record becomes current.
+    void setPathList(const FileRecord::List& records);
+    void clear();
+
+    [[nodiscard]] bool hasPrevious() const { return m_index > 0; }
+    [[nodiscard]] bool hasNext() const { return m_index + 1 < m_records.size(); }
+
+    /// These move the position, never past either end, and return the directory there: an empty
+    /// name when the history is empty. An index counts from the oldest record.
+    File previous() { return selectPath(m_index - 1); }
+    File next() { return selectPath(m_index + 1); }
+    File selectPath(qsizetype index);
+
+    /// The records before and after the current one, whose index is thus previousPathList().size().
+    [[nodiscard]] FileRecord::List previousPathList() const { return m_records.first(m_index); }
+    [[nodiscard]] FileRecord::List nextPathList() const { return m_records.mid(m_index + 1); }
+
+    /// The newest maxSize() records; all when that is zero or less.
+    [[nodiscard]] FileRecord::List pathList() const;
+    [[nodiscard]] int maxSize() const { return m_maxSize; }
+
+signals:
+    void contentsChanged();
+
+protected:
+    void _setMaxSize(int maxSize);
+
+private:
+    FileRecord::List m_records;
+    qsizetype m_index = 0;
+    int m_maxSize = 0;
+};
