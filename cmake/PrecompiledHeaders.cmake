@@ -1,7 +1,7 @@
 # The Qt headers that most files use are compiled twice in all: without a screen, and with widgets.
 # Whole modules would be slower: every file pays for the templates that they leave to instantiate.
 
-set(QUORLEND_QT_headless Qt6::Core Qt6::Network Qt6::Xml)
+set(QUORLEND_QT_headless Qt6::Core Qt6::Gui Qt6::Network Qt6::Xml)
 set(QUORLEND_QT_gui ${QUORLEND_QT_headless} Qt6::Widgets)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "foundation/CommandLineArguments.h"
+#include "foundation/CommandLineParser.h"
+#include "foundation/server/ServerCommand.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Server {
+class ApplicationManager;
+}
+
+/// The part of the application object that needs no screen. It answers "--help" and "--version", finds
+/// out whether this process is the one to show a window, and writes the options when it goes.
+class BaseCoreApplication : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BaseCoreApplication(QObject* parent = nullptr, const CommandLineArguments& arguments = {});
+    ~BaseCoreApplication() override;
+
+    /// Acts on the command line, and returns whether the event loop should run. realizeWidget() is
+    /// called at once for "--no-server", else when this instance has been accepted.
+    virtual bool initApplicationManager();
+
+    /// Returns true the first time only. An override calls it first, and then builds its windows.
+    virtual bool realizeWidget();
+
+    /// Prints the help on standard output.
+    virtual void usage() const = 0;
+
+    /// Returns a parser that knows this layer's switches and has parsed @p arguments, if there are any.
+    /// An override asks for it without arguments, adds its own group, and then parses.
+    [[nodiscard]] virtual CommandLineParser commandLineParser(const CommandLineArguments& arguments = {},
+                                                              bool ignoreWarnings = true) const;
+
+    [[nodiscard]] virtual QString applicationName() const = 0;
+    [[nodiscard]] virtual QString applicationVersion() const = 0;
+
+    /// Returns what is shown in parentheses after the version, if anything.
+    [[nodiscard]] virtual QString versionDetail() const = 0;
+
+    [[nodiscard]] bool hasApplicationManager() const { return m_applicationManager != nullptr; }
+    [[nodiscard]] Server::ApplicationManager& applicationManager() const { return *m_applicationManager; }
+
+    /// These send a command to the other instances; without a manager they do nothing.
+    void sendServerCommand(Server::ServerCommand::CommandType type);
+    void sendServerCommand(const Server::ServerCommand& command);
+
+signals:
+    /// Asks everybody to put their state into the options, which are about to be written.
+    void saveConfiguration();
+
+    /// Tells everybody to read their options again.
+    void configurationChanged();
+
+protected:
+    /// Handles the verdicts "Accepted", "Denied" and "Abort". Returns false for any other command.
+    virtual bool _processCommand(const Server::ServerCommand& command);
+
+    [[nodiscard]] const CommandLineArguments& _arguments() const { return m_arguments; }
+    void _setArguments(const CommandLineArguments& arguments) { m_arguments = arguments; }
+
+    /// Prints the head of the help: how the program @p name is called.
+    static void _usage(const QString& name, const QString& options);
+
+private:
+    void _printVersion() const;
+    void _updateConfiguration();
+
+    std::unique_ptr<Server::ApplicationManager> m_applicationManager;
+    CommandLineArguments m_arguments;
+    bool m_realized = false;
+};

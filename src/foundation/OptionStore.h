@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/File.h"
+#include "foundation/Options.h"
+#include "foundation/XmlError.h"
+
+#include <QDomElement>
+
+/// The option table of the process, and its element "Options" in the resource file. For the main
+/// thread only.
+class OptionStore
+{
+public:
+    OptionStore() = delete;
+
+    /// Returns the table, which holds the library's defaults from the start.
+    [[nodiscard]] static Options& get();
+
+    [[nodiscard]] static File file();
+    static void setFile(const File& file);
+
+    /// Reads the file into the table, whose defaults stay. A failure leaves the table as it was.
+    static bool read();
+
+    /// Returns why the last read() could not parse the file.
+    [[nodiscard]] static XmlError error();
+
+    /// Writes the stored options that are not at their defaults, unless the file holds just these.
+    static bool write();
+
+    /// Reads an "Options" element into @p options. Returns false for a null element.
+    static bool readOptions(const QDomElement& element, Options& options);
+
+    /// Tells whether either table holds a value to be stored that the other lacks.
+    [[nodiscard]] static bool differs(const Options& first, const Options& second);
+};

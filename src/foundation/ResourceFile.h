@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/File.h"
+#include "foundation/XmlError.h"
+#include "foundation/XmlReader.h"
+#include "foundation/XmlWriter.h"
+
+#include <QDomElement>
+
+#include <functional>
+
+/// An XML file in which several owners each keep one element under the top element "Resources".
+///
+/// It hands out one element and replaces one; those of the others are streamed through, never loaded.
+/// The file is replaced as a whole or not at all, keeps its permissions, and stays a link if it is one.
+/// One that is damaged, or is no resource file, is first copied to its name followed by ".damaged".
+class ResourceFile
+{
+public:
+    /// Is called with the reader on the element's start tag, to read its children.
+    using ContentReader = std::function<void(XmlReader&)>;
+
+    /// Is called after the element's start tag, to write its attributes and children.
+    using ContentWriter = std::function<void(XmlWriter&)>;
+
+    explicit ResourceFile(const File& file) : m_file(file) {}
+
+    /// Tells whether the file parses and holds an element @p tag.
+    [[nodiscard]] bool contains(const QString& tag);
+
+    /// Returns the element @p tag; null when there is none or the file does not parse. The result needs
+    /// neither this object nor a document to be kept alive.
+    [[nodiscard]] QDomElement read(const QString& tag);
+
+    /// Streams a large element. Returns false when there is none or the file does not parse; as that may
+    /// only show afterwards, use what @p readContent gathered only when the result is true.
+    bool read(const QString& tag, const ContentReader& readContent);
+
+    /// Returns why the last read could not open or parse the file.
+    [[nodiscard]] const XmlError& error() const { return m_error; }
+
+    /// Puts @p element, made by any document, in place of the one with its tag, or else last. A failure
+    /// leaves the file as it was and is reported on standard error.
+    bool replace(const QDomElement& element);
+
+    /// The same for a large element, which is written piece by piece. @p writeContent is called a
+    /// second time, and must write the same, when the file turns out to be damaged.
+    bool replace(const QString& tag, const ContentWriter& writeContent);
+
+private:
+    File m_file;
+    XmlError m_error;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDomElement>
+#include <QXmlStreamWriter>
+
+/// Writes XML in UTF-8, indented by one blank a level, that can always be parsed again: a character
+/// that XML has no place for is written as U+FFFD.
+class XmlWriter
+{
+public:
+    explicit XmlWriter(QIODevice* device);
+
+    void writeStartElement(const QString& tag);
+    void writeAttribute(const QString& name, const QString& value);
+    void writeCharacters(const QString& text);
+    void writeEndElement();
+
+    /// Writes an element that holds just @p text.
+    void writeTextElement(const QString& tag, const QString& text);
+
+    /// Writes @p element with all that it holds, and its attributes in the order of their names.
+    void writeElement(const QDomElement& element);
+
+    /// Passes on the element at whose start tag @p reader stands, without keeping any of it in memory.
+    void copyElement(QXmlStreamReader& reader);
+
+    /// Closes the open elements and ends the last line. Returns whether the device took everything.
+    bool finish();
+
+private:
+    QXmlStreamWriter m_stream;
+};
