@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <QTextStream>
+#include <QXmlStreamAttributes>
 
 #include <algorithm>
 
@@ -35,15 +36,12 @@ public:
     template <typename T>
     class BaseList;
 
-    /// The XML element of one record, and the one that holds several.
-    static inline const QString tagName = QStringLiteral("FileInfo");
-    static inline const QString listTagName = QStringLiteral("FileInfoList");
-
-    /// Drag data of this type is an XML document: one listTagName element that holds the records.
+    /// Drag data of this type is an XML document: a "FileInfoList" of "FileInfo" elements.
     static inline const QString mimeType = QStringLiteral("internal/file-info-list");
 
     explicit BaseFileInfo(const File& file = File(), int type = 0);
-    explicit BaseFileInfo(const QDomElement& element);
+    explicit BaseFileInfo(const QXmlStreamAttributes& attributes);
+    explicit BaseFileInfo(const QDomElement& element) : BaseFileInfo(_attributesOf(element)) {}
 
     /// Returns the record of @p file with its type flags and details as the disk has them now.
     /// Safe in any thread.
@@ -55,7 +53,9 @@ public:
     BaseFileInfo& operator=(const BaseFileInfo&) = default;
     BaseFileInfo& operator=(BaseFileInfo&&) = default;
 
-    [[nodiscard]] virtual QDomElement domElement(QDomDocument& document) const;
+    /// In XML a record is a "FileInfo" element with attributes alone, which long lists stream without a DOM.
+    [[nodiscard]] virtual QXmlStreamAttributes xmlAttributes() const;
+    [[nodiscard]] QDomElement domElement(QDomDocument& document) const;
 
     /// Records compare by name, then by their Type flags; what a derived record adds to type() does not
     /// count.
@@ -118,6 +118,9 @@ public:
     virtual void update();
     /// Takes the details of @p other. Name, alias and type stay.
     void updateFrom(const BaseFileInfo& other);
+
+protected:
+    [[nodiscard]] static QXmlStreamAttributes _attributesOf(const QDomElement& element);
 
 private:
     void _setTypeFlags(int flags, bool on) { m_type = on ? m_type | flags : m_type & ~flags; }

@@ -19,7 +19,7 @@ public:
     explicit LocalFileInfo(const BaseFileInfo& record) : BaseFileInfo(record) {}
     explicit LocalFileInfo(const QDomElement& element);
 
-    [[nodiscard]] QDomElement domElement(QDomDocument& document) const override;
+    [[nodiscard]] QXmlStreamAttributes xmlAttributes() const override;
 
     /// Also compares the aliases and the flags.
     bool operator==(const LocalFileInfo& other) const;
@@ -33,7 +33,7 @@ private:
     int m_flags = 0;
 };
 
-/// The entries of the places panel, stored as one BaseFileInfo::listTagName element.
+/// The entries of the places panel, stored as one "FileInfoList" element.
 class LocalFileInfo::List : public QList<LocalFileInfo>
 {
 public:
