@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/BaseCoreApplication.h"
+#include "framework/ApplicationFonts.h"
 
-#include <QFont>
 #include <QIcon>
 
 class QAction;
@@ -57,7 +57,7 @@ private slots:
 
 private:
     bool m_useFixedFonts = false;
-    QFont m_startupFont;
+    ApplicationFonts m_fonts;
     QAction* m_aboutAction = nullptr;
     QAction* m_aboutQtAction = nullptr;
     QAction* m_configurationAction = nullptr;

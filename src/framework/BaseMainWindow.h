@@ -85,7 +85,6 @@ private:
     [[nodiscard]] QList<QToolBar*> _toolBars() const;
     [[nodiscard]] QList<QAction*> _toolBarsActions(QMenu* parent) const;
     [[nodiscard]] QList<QAction*> _windowActions(QAction* mainToolBarAction) const;
-    [[nodiscard]] QStatusBar* _statusBar() const;
     [[nodiscard]] bool _hasMenuBar() const;
     [[nodiscard]] bool _hasStatusBar() const;
     [[nodiscard]] bool _hasToolBars() const;

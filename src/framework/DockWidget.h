@@ -2,6 +2,8 @@
 
 #include <QDockWidget>
 
+class QScrollArea;
+
 /// A panel of a main window. It remembers its size and whether it is shown, follows the window's lock,
 /// and can put its contents into a scroll area.
 class DockWidget : public QDockWidget
@@ -31,11 +33,13 @@ private slots:
 
 private:
     void _installActions();
+    void _updateFloatable();
+    [[nodiscard]] QScrollArea* _scrollArea() const;
     void _embedMainWidget();
+    void _releaseMainWidget();
 
     QString m_optionName;
     QAction* m_visibilityAction = nullptr;
-    bool m_useScrollArea = false;
     bool m_locked = false;
     QWidget* m_container = nullptr;
     QWidget* m_mainWidget = nullptr;

@@ -15,7 +15,7 @@ public:
     void setText(const QString& text);
 
 protected:
-    MessageDialog(QWidget* parent, Flags flags, const QString& iconName, const QString& text);
+    MessageDialog(QWidget* parent, Flags flags, const QString& iconName);
 
 private:
     QLabel* m_textLabel;
