@@ -1,0 +1,65 @@
+#include "models/ItemModel.h"
+
+#include "foundation/DebugOutput.h"
+
+#include <algorithm>
+#include <vector>
+
+ItemModel::ItemModel(QObject* parent) : QAbstractItemModel(parent)
+{
+    DebugOutput::write("ItemModel::ItemModel.\n");
+}
+
+void ItemModel::sort(int column, Qt::SortOrder order)
+{
+    DebugOutput::trace(1, "ItemModel::sort - column: ", column, " order: ", static_cast<int>(order));
+    m_sortColumn = column;
+    m_sortOrder = order;
+    _changeRows([this] { _resort(); });
+}
+
+void ItemModel::resort()
+{
+    sort(m_sortColumn, m_sortOrder);
+}
+
+QModelIndexList ItemModel::indexes(int column, const QModelIndex& parent) const
+{
+    QModelIndexList all;
+    for (int row = 0, count = rowCount(parent); row < count; ++row) {
+        if (const QModelIndex cell = index(row, column, parent); cell.isValid())
+            all.append(cell);
+        // Children hang below the first column only.
+        all.append(indexes(column, index(row, 0, parent)));
+    }
+    return all;
+}
+
+void ItemModel::_changeRows(const std::function<void()>& change)
+{
+    // The hint says that the columns stay put, so selection models follow each row and not each cell.
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+
+    const QModelIndexList before = persistentIndexList();
+    std::vector<RowId> ids(before.size());
+    std::ranges::transform(before, ids.begin(), [this](const QModelIndex& index) { return _idOf(index); });
+
+    change();
+
+    QModelIndexList from;
+    QModelIndexList to;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (const QModelIndex after = _indexOf(ids[i], before[i].column()); after != before[i]) {
+            from.append(before[i]);
+            to.append(after);
+        }
+    }
+    changePersistentIndexList(from, to);
+
+    emit layoutChanged({}, VerticalSortHint);
+}
+
+void ItemModel::_resort()
+{
+    _sort(m_sortColumn, m_sortOrder);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractItemModel>
+
+#include <functional>
+
+/// The base of all item models: it remembers how it is sorted, and keeps a view's selection, current row
+/// and expanded rows while its own rows change.
+///
+/// Every edit is one layout change, in which persistent indexes follow their rows.
+class ItemModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    /// The base of each model's comparison of two values.
+    class SortFTor
+    {
+    public:
+        SortFTor(int column, Qt::SortOrder order) : m_column(column), m_order(order) {}
+
+        [[nodiscard]] int column() const { return m_column; }
+        [[nodiscard]] Qt::SortOrder order() const { return m_order; }
+        [[nodiscard]] bool isDescending() const { return m_order == Qt::DescendingOrder; }
+
+    private:
+        int m_column;
+        Qt::SortOrder m_order;
+    };
+
+    explicit ItemModel(QObject* parent = nullptr);
+
+    [[nodiscard]] int sortColumn() const { return m_sortColumn; }
+    [[nodiscard]] Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    /// Sorts now, and by the same column and order after later edits.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void resort();
+
+    /// Returns the indexes in @p column of all rows below @p parent, each row before its children.
+    [[nodiscard]] QModelIndexList indexes(int column, const QModelIndex& parent = {}) const;
+
+    virtual void clearSelectedIndexes() = 0;
+    virtual void setSelectedIndexes(const QModelIndexList& indexes) = 0;
+    virtual void setIndexSelected(const QModelIndex& index, bool selected) = 0;
+    /// Returns where the kept selection is now, without the values that have gone.
+    [[nodiscard]] virtual QModelIndexList selectedIndexes() const = 0;
+
+    virtual void clearCurrentIndex() = 0;
+    virtual void setCurrentIndex(const QModelIndex& index) = 0;
+    [[nodiscard]] virtual QModelIndex currentIndex() const = 0;
+
+    [[nodiscard]] virtual bool supportsExpandedIndexes() const { return false; }
+    virtual void clearExpandedIndexes() {}
+    virtual void setExpandedIndexes(const QModelIndexList&) {}
+    virtual void setIndexExpanded(const QModelIndex&, bool) {}
+    [[nodiscard]] virtual QModelIndexList expandedIndexes() const { return {}; }
+
+protected:
+    /// Names a row for as long as it exists, wherever it moves. No row has the id 0.
+    using RowId = quint32;
+
+    /// Runs @p change between one pair of layout signals.
+    void _changeRows(const std::function<void()>& change);
+
+    /// Sorts by the stored column and order without a signal; for use inside _changeRows().
+    void _resort();
+
+    /// Puts the values in order, usually by `_sortValues(SortFTor(column, order))`.
+    virtual void _sort(int column, Qt::SortOrder order) = 0;
+
+    [[nodiscard]] virtual RowId _idOf(const QModelIndex& index) const = 0;
+    /// Returns an invalid index for a row that has gone.
+    [[nodiscard]] virtual QModelIndex _indexOf(RowId id, int column) const = 0;
+
+private:
+    int m_sortColumn = 0;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

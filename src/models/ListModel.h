@@ -1,0 +1,250 @@
+#pragma once
+
+#include "models/StableSort.h"
+#include "models/ValueIndex.h"
+#include "models/ValueModel.h"
+
+#include <numeric>
+#include <optional>
+#include <vector>
+
+/// A flat model with one row for each value. Values for which @p Equal holds are the same row.
+///
+/// A concrete model supplies columnCount(), data(), headerData() and _sort(). Each edit is one layout change,
+/// and takes near-linear time when @p T has a `hashKey()` (see HasHashKey).
+template <class T, class Equal = std::equal_to<T>, class Less = std::less<T>>
+class ListModel : public ValueModel<T, Equal>
+{
+    using Base = ValueModel<T, Equal>;
+
+public:
+    using List = QList<T>;
+
+    explicit ListModel(QObject* parent = nullptr) : Base(parent) {}
+
+    [[nodiscard]] QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        return this->hasIndex(row, column, parent) ? this->createIndex(row, column) : QModelIndex();
+    }
+
+    /// Returns the first row equal to @p value, or an invalid index.
+    [[nodiscard]] QModelIndex index(const T& value, int column = 0) const
+    {
+        return index(_valueIndex().find(value), column);
+    }
+
+    using QObject::parent;
+    [[nodiscard]] QModelIndex parent(const QModelIndex&) const override { return {}; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : _size();
+    }
+
+    [[nodiscard]] bool contains(const QModelIndex& index) const final
+    {
+        return index.isValid() && index.row() < _size();
+    }
+
+    [[nodiscard]] const T& valueAt(const QModelIndex& index) const final { return m_values.at(index.row()); }
+
+    using Base::get;
+    /// Returns all values, in the order of the rows.
+    [[nodiscard]] const List& get() const { return m_values; }
+
+    /// Overwrites the row equal to the value, or makes a new one, and sorts.
+    void add(const T& value) { add(List{value}); }
+    void add(List values)
+    {
+        if (values.isEmpty())
+            return;
+        this->_changeRows([&] { _merge(values); });
+    }
+
+    /// Puts the values before the row of @p index, without sorting and without looking for equal ones.
+    /// An invalid index adds them.
+    void insert(const QModelIndex& index, const T& value) { insert(index, List{value}); }
+    void insert(const QModelIndex& index, List values)
+    {
+        if (!index.isValid())
+            return add(std::move(values));
+
+        const int row = std::min(index.row(), _size());
+        this->_changeRows([&] {
+            for (const T& value : std::as_const(values)) {
+                _prepare(value);
+                _append(value, ++m_lastId);
+            }
+            std::rotate(m_values.begin() + row, m_values.end() - values.size(), m_values.end());
+            std::rotate(m_ids.begin() + row, m_ids.end() - values.size(), m_ids.end());
+            _forgetPositions();
+        });
+    }
+
+    /// Gives the row another value, without sorting. It stays selected and current. Adds when there is no
+    /// row.
+    void replace(const QModelIndex& index, const T& value)
+    {
+        if (!contains(index))
+            return add(value);
+
+        this->_changeRows([&, row = index.row()] {
+            _prepare(value);
+            m_values[row] = value;
+            m_valueIndex.reset();
+            this->_updateMarks(m_ids[row], value);
+        });
+    }
+
+    /// Removes every row equal to the value.
+    void remove(const T& value) { remove(List{value}); }
+    void remove(List values)
+    {
+        if (values.isEmpty())
+            return;
+        const Index unwanted(values);
+        this->_changeRows([&] { _removeIf([&](const T& value) { return unwanted.contains(value); }); });
+    }
+
+    /// Adds @p values, and removes the rows that are not among them.
+    void update(List values)
+    {
+        const Index wanted(values);
+        this->_changeRows([&] {
+            _removeIf([&](const T& value) { return !wanted.contains(value); });
+            _merge(values);
+        });
+    }
+
+    /// Replaces all rows by @p values, duplicates included, and sorts. The kept selection is left alone.
+    void set(List values)
+    {
+        this->_changeRows([&] {
+            const List oldValues = std::exchange(m_values, {});
+            const std::vector<RowId> oldIds = std::exchange(m_ids, {});
+            _forgetPositions();
+
+            Index oldRows(oldValues);
+            for (const T& value : std::as_const(values)) {
+                _prepare(value);
+                const int oldRow = oldRows.take(value);
+                _append(value, oldRow < 0 ? ++m_lastId : oldIds[oldRow]);
+            }
+            this->_resort();
+        });
+    }
+
+    void clear() { set({}); }
+
+protected:
+    using RowId = ItemModel::RowId;
+
+    /// Sees every value before it is put into the list, whichever edit brings it.
+    virtual void _prepare(const T&) {}
+
+    /// Sorts the rows by @p less, a comparison of two values. Rows that compare equal keep their order.
+    template <class Compare = Less>
+    void _sortValues(Compare less = {})
+    {
+        // Sorting row numbers moves each value once at most.
+        std::vector<int> order(m_values.size());
+        std::iota(order.begin(), order.end(), 0);
+        stableSort(order, [&](int left, int right) { return less(m_values.at(left), m_values.at(right)); });
+        if (!std::ranges::is_sorted(order))
+            _keepRows(order);
+    }
+
+private:
+    using Index = ValueIndex<T, Equal>;
+
+    [[nodiscard]] int _size() const { return static_cast<int>(m_values.size()); }
+
+    [[nodiscard]] RowId _idOf(const QModelIndex& index) const final
+    {
+        return contains(index) ? m_ids[index.row()] : 0;
+    }
+
+    [[nodiscard]] QModelIndex _indexOf(RowId id, int column) const final
+    {
+        if (m_rowOfId.isEmpty()) {
+            m_rowOfId.reserve(_size());
+            for (int row = 0; row < _size(); ++row)
+                m_rowOfId.insert(m_ids[row], row);
+        }
+        const int row = m_rowOfId.value(id, -1);
+        return row < 0 ? QModelIndex() : this->createIndex(row, column);
+    }
+
+    [[nodiscard]] QModelIndex _find(const T& value) const final { return index(value); }
+
+    const Index& _valueIndex() const
+    {
+        if (!m_valueIndex)
+            m_valueIndex.emplace(m_values);
+        return *m_valueIndex;
+    }
+
+    void _forgetPositions()
+    {
+        m_valueIndex.reset();
+        m_rowOfId.clear();
+    }
+
+    void _append(const T& value, RowId id)
+    {
+        m_values.append(value);
+        m_ids.push_back(id);
+        m_rowOfId.clear();
+        if (m_valueIndex)
+            m_valueIndex->insert(_size() - 1);
+    }
+
+    void _merge(const List& values)
+    {
+        for (const T& value : values) {
+            _prepare(value);
+            if (const int row = _valueIndex().find(value); row >= 0)
+                m_values[row] = value;
+            else
+                _append(value, ++m_lastId);
+        }
+        this->_resort();
+    }
+
+    template <class Predicate>
+    void _removeIf(const Predicate& isGone)
+    {
+        std::vector<int> kept;
+        for (int row = 0; row < _size(); ++row) {
+            if (!isGone(m_values.at(row)))
+                kept.push_back(row);
+        }
+        if (std::ssize(kept) < _size())
+            _keepRows(kept);
+        this->_deselectIf(isGone);
+    }
+
+    /// Leaves just @p rows, in that order.
+    void _keepRows(const std::vector<int>& rows)
+    {
+        List values;
+        std::vector<RowId> ids;
+        values.reserve(std::ssize(rows));
+        ids.reserve(rows.size());
+        for (const int row : rows) {
+            values.append(std::move(m_values[row]));
+            ids.push_back(m_ids[row]);
+        }
+        m_values = std::move(values);
+        m_ids = std::move(ids);
+        _forgetPositions();
+    }
+
+    List m_values;
+    std::vector<RowId> m_ids; ///< One for each value.
+    RowId m_lastId = 0;
+
+    // Both are built when first asked, and dropped when rows move.
+    mutable std::optional<Index> m_valueIndex;
+    mutable QHash<RowId, int> m_rowOfId;
+};

@@ -1,0 +1,9 @@
+#include "models/TreeItemBase.h"
+
+namespace {
+
+quint32 lastId = 0;
+
+} // namespace
+
+TreeItemBase::TreeItemBase(bool isRoot) : Counter("TreeItemBase"), m_id(isRoot ? 0 : ++lastId) {}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "models/ItemModel.h"
+#include "models/ValueIndex.h"
+
+/// What ListModel and TreeModel share: each row holds one value, and the selection and the current row are
+/// kept as marks on values.
+template <class T, class Equal>
+class ValueModel : public ItemModel
+{
+public:
+    using List = QList<T>;
+
+    using ItemModel::ItemModel;
+
+    /// Tells whether @p index names an existing row.
+    [[nodiscard]] virtual bool contains(const QModelIndex& index) const = 0;
+
+    /// Returns the value of an existing row without copying it. The reference lasts until the next edit.
+    [[nodiscard]] virtual const T& valueAt(const QModelIndex& index) const = 0;
+
+    /// Returns the row's value, or a default one when there is no such row.
+    [[nodiscard]] T get(const QModelIndex& index) const { return contains(index) ? valueAt(index) : T(); }
+
+    /// Returns the values of those of @p indexes that name a row.
+    [[nodiscard]] List get(const QModelIndexList& indexes) const
+    {
+        List values;
+        values.reserve(indexes.size());
+        for (const QModelIndex& index : indexes) {
+            if (contains(index))
+                values.append(valueAt(index));
+        }
+        return values;
+    }
+
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void clearSelectedIndexes() override { m_selection.clear(); }
+    void setSelectedIndexes(const QModelIndexList& indexes) override { _setMarks(m_selection, indexes); }
+    void setIndexSelected(const QModelIndex& index, bool selected) override
+    {
+        _setMark(m_selection, index, selected);
+    }
+    [[nodiscard]] QModelIndexList selectedIndexes() const override { return _indexesOf(m_selection); }
+
+    void clearCurrentIndex() override { m_current.clear(); }
+    void setCurrentIndex(const QModelIndex& index) override { _setMarks(m_current, {index}); }
+    [[nodiscard]] QModelIndex currentIndex() const override { return _indexesOf(m_current).value(0); }
+
+protected:
+    /// Stays on its row, even among equal ones. Once the row has gone, it passes to an equal value.
+    struct Mark
+    {
+        RowId row;
+        T value;
+    };
+    using Marks = QList<Mark>;
+
+    /// Returns the first row that holds @p value, in the first column.
+    [[nodiscard]] virtual QModelIndex _find(const T& value) const = 0;
+
+    void _setMarks(Marks& marks, const QModelIndexList& indexes) const
+    {
+        marks.clear();
+        marks.reserve(indexes.size());
+        for (const QModelIndex& index : indexes)
+            _setMark(marks, index, true);
+    }
+
+    void _setMark(Marks& marks, const QModelIndex& index, bool marked) const
+    {
+        if (!contains(index))
+            return;
+        const T& value = valueAt(index);
+        if (marked)
+            marks.append({_idOf(index), value});
+        else
+            marks.removeIf([&](const Mark& mark) { return Equal()(mark.value, value); });
+    }
+
+    [[nodiscard]] QModelIndexList _indexesOf(const Marks& marks) const
+    {
+        QModelIndexList indexes;
+        indexes.reserve(marks.size());
+        for (const Mark& mark : marks) {
+            QModelIndex index = _indexOf(mark.row, 0);
+            if (!index.isValid())
+                index = _find(mark.value);
+            if (index.isValid())
+                indexes.append(index);
+        }
+        return indexes;
+    }
+
+    template <class Predicate>
+    void _deselectIf(const Predicate& isGone)
+    {
+        m_selection.removeIf([&](const Mark& mark) { return isGone(mark.value); });
+    }
+
+    /// Tells the marks on a row that it holds another value now.
+    void _updateMarks(RowId row, const T& value)
+    {
+        for (Marks* marks : {&m_selection, &m_current}) {
+            for (Mark& mark : *marks) {
+                if (mark.row == row)
+                    mark.value = value;
+            }
+        }
+    }
+
+private:
+    Marks m_selection;
+    Marks m_current; ///< At most one.
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QItemSelection>
+
+/// Conversions between rows and selections that take linear time. Qt's own, `selectedRows()` and selecting
+/// with the `Rows` flag, look at every cell or compare each range with every other.
+namespace RowSelection {
+
+/// Returns the selection of the whole of @p rows, with neighbours merged into one range.
+[[nodiscard]] QItemSelection of(const QModelIndexList& rows);
+
+/// Returns the first column of each selectable row that @p selection touches, range after range.
+[[nodiscard]] QModelIndexList rows(const QItemSelection& selection);
+
+} // namespace RowSelection
