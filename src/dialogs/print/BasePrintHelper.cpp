@@ -1,0 +1,3 @@
+#include "dialogs/print/BasePrintHelper.h"
+
+BasePrintHelper::BasePrintHelper(QObject* parent) : QObject(parent) {}
