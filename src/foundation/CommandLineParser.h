@@ -98,6 +98,7 @@ private:
         std::map<Tag, Option> options;
     };
 
+    Group& _currentGroup();
     static QString _describe(const Group& group);
 
     std::map<QString, Group> m_groups;

@@ -23,6 +23,8 @@ public:
     /// alive. It is null after an error, and nesting beyond `maximumDepth` is one.
     [[nodiscard]] QDomElement readElement();
 
+    [[nodiscard]] bool isNestedTooDeeply() const { return error() == CustomError; }
+
     /// Describes the current error as one in @p file.
     [[nodiscard]] XmlError xmlError(const File& file = {}) const;
 

@@ -21,6 +21,13 @@ public:
     /// Writes @p element with all that it holds, and its attributes in the order of their names.
     void writeElement(const QDomElement& element);
 
+    /// Writes the attributes and children of @p element into the element that was just started.
+    void writeContent(const QDomElement& element);
+
+    /// These pass on the start tag or the comment at which @p reader stands.
+    void copyStartElement(const QXmlStreamReader& reader);
+    void copyComment(const QXmlStreamReader& reader);
+
     /// Passes on the element at whose start tag @p reader stands, without keeping any of it in memory.
     void copyElement(QXmlStreamReader& reader);
 

@@ -11,6 +11,8 @@ namespace Server {
 class ApplicationId : private Counter
 {
 public:
+    static constexpr QLatin1String tag{"i"};
+
     /// A null @p user or @p display stands for that of this process.
     explicit ApplicationId(const QString& name = {}, const QString& user = {}, const QString& display = {});
     explicit ApplicationId(const QDomElement& element);

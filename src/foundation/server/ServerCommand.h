@@ -15,6 +15,8 @@ class ServerCommand : private Counter
     Q_DECLARE_TR_FUNCTIONS(Server::ServerCommand)
 
 public:
+    static constexpr QLatin1String tag{"c"};
+
     /// The numbers travel between instances, which may be of different versions.
     enum CommandType : uint
     {

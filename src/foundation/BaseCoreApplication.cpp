@@ -1,0 +1,126 @@
+#include "foundation/BaseCoreApplication.h"
+
+#include "foundation/Console.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "foundation/server/ApplicationManager.h"
+
+using Server::ApplicationManager;
+using Server::ServerCommand;
+
+BaseCoreApplication::BaseCoreApplication(QObject* parent, const CommandLineArguments& arguments)
+    : QObject(parent), m_arguments(arguments)
+{
+    DebugOutput::write("BaseCoreApplication::BaseCoreApplication.\n");
+    connect(this, &BaseCoreApplication::configurationChanged, this,
+            &BaseCoreApplication::_updateConfiguration);
+}
+
+BaseCoreApplication::~BaseCoreApplication()
+{
+    DebugOutput::write("BaseCoreApplication::~BaseCoreApplication.\n");
+    emit saveConfiguration();
+    OptionStore::write();
+}
+
+bool BaseCoreApplication::initApplicationManager()
+{
+    DebugOutput::trace(1,
+                       "BaseCoreApplication::initApplicationManager - arguments: ", m_arguments.join(u' '));
+    if (m_applicationManager)
+        return true;
+
+    QCoreApplication::setApplicationName(applicationName());
+
+    const CommandLineParser parser = commandLineParser(m_arguments, true);
+    if (parser.hasFlag("--help")) {
+        usage();
+        return false;
+    }
+    if (parser.hasFlag("--version")) {
+        _printVersion();
+        return false;
+    }
+    if (parser.hasFlag("--no-server")) {
+        realizeWidget();
+        return true;
+    }
+
+    m_applicationManager = std::make_unique<ApplicationManager>();
+    m_applicationManager->setApplicationName(applicationName());
+    connect(m_applicationManager.get(), &ApplicationManager::commandRecieved, this,
+            &BaseCoreApplication::_processCommand);
+    m_applicationManager->initialize(m_arguments);
+    return true;
+}
+
+bool BaseCoreApplication::realizeWidget()
+{
+    DebugOutput::write("BaseCoreApplication::realizeWidget.\n");
+    return !std::exchange(m_realized, true);
+}
+
+CommandLineParser BaseCoreApplication::commandLineParser(const CommandLineArguments& arguments,
+                                                         bool ignoreWarnings) const
+{
+    DebugOutput::write("BaseCoreApplication::commandLineParser\n");
+    using Tag = CommandLineParser::Tag;
+
+    CommandLineParser parser = ApplicationManager::commandLineParser();
+    parser.setGroup(CommandLineParser::applicationGroupName);
+    parser.registerFlag(Tag("--help", "-h"), tr("print this help and exit"));
+    parser.registerFlag(Tag("--version", "-v"), tr("print application version and exits"));
+    if (!arguments.isEmpty())
+        parser.parse(arguments, ignoreWarnings);
+    return parser;
+}
+
+void BaseCoreApplication::sendServerCommand(ServerCommand::CommandType type)
+{
+    if (m_applicationManager)
+        sendServerCommand(ServerCommand(m_applicationManager->id(), type));
+}
+
+void BaseCoreApplication::sendServerCommand(const ServerCommand& command)
+{
+    DebugOutput::write("BaseCoreApplication::sendServerCommand.\n");
+    if (m_applicationManager)
+        m_applicationManager->client().sendCommand(command);
+}
+
+bool BaseCoreApplication::_processCommand(const ServerCommand& command)
+{
+    DebugOutput::trace(1, "BaseCoreApplication::_processCommand: ", command.commandName());
+    switch (command.command()) {
+    case ServerCommand::ACCEPTED:
+        realizeWidget();
+        return true;
+    case ServerCommand::DENIED:
+    case ServerCommand::ABORT:
+        // Not quit(), which first closes the windows and lets any of them refuse.
+        QCoreApplication::exit(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BaseCoreApplication::_usage(const QString& name, const QString& options)
+{
+    Console::print(QString("%1\n  %2 %3\n").arg(tr("Usage: "), name, options));
+}
+
+void BaseCoreApplication::_printVersion() const
+{
+    const QString detail = versionDetail();
+    DebugOutput::trace(0, "Qt: ", qVersion());
+    DebugOutput::trace(0, applicationName(), ": ", applicationVersion(),
+                       detail.isEmpty() ? QString() : " (" + detail + u')');
+}
+
+void BaseCoreApplication::_updateConfiguration()
+{
+    DebugOutput::write("BaseCoreApplication::_updateConfiguration.\n");
+    DebugOutput::setLevel(OptionStore::get().get<int>("DEBUG_LEVEL"));
+    DebugOutput::write("BaseCoreApplication::_updateConfiguration - done.\n");
+}

@@ -1,0 +1,178 @@
+#include "foundation/ResourceFile.h"
+
+#include "foundation/Console.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/XmlNames.h"
+
+#include <QSaveFile>
+
+namespace {
+
+/// The element that is to go into the file.
+struct Replacement
+{
+    void writeTo(XmlWriter& writer) const
+    {
+        writer.writeStartElement(tag);
+        writeContent(writer);
+        writer.writeEndElement();
+    }
+
+    const QString& tag;
+    const ResourceFile::ContentWriter& writeContent;
+};
+
+enum class Outcome
+{
+    Written,
+    Failed,
+    SourceDamaged
+};
+
+/// Tells whether all the rest is well-formed.
+bool parsesToTheEnd(XmlReader& reader)
+{
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+/// Moves @p reader to the start tag of the element @p tag.
+bool seek(XmlReader& reader, const QString& tag)
+{
+    // Files of earlier versions have the element as their top one, or under a top one of another name.
+    if (!reader.readNextStartElement())
+        return false;
+    while (reader.qualifiedName() != tag) {
+        if (!reader.readNextStartElement())
+            return false;
+        if (reader.qualifiedName() != tag)
+            reader.skipCurrentElement();
+    }
+    return !reader.hasError();
+}
+
+/// Copies a resource file with @p replacement put in. Returns false when @p source is none, or is damaged.
+bool merge(QIODevice& source, const Replacement& replacement, XmlWriter& writer)
+{
+    XmlReader reader(&source);
+    if (!reader.readNextStartElement() || reader.qualifiedName() != XmlNames::resources)
+        return false;
+    writer.copyStartElement(reader);
+
+    bool replaced = false;
+    while (!reader.atEnd() && reader.readNext() != XmlReader::EndElement) {
+        if (reader.isComment()) {
+            writer.copyComment(reader);
+        } else if (reader.isStartElement() && reader.qualifiedName() == replacement.tag && !replaced) {
+            reader.skipCurrentElement();
+            replacement.writeTo(writer);
+            replaced = true;
+        } else if (reader.isStartElement()) {
+            writer.copyElement(reader);
+        }
+    }
+
+    if (!parsesToTheEnd(reader))
+        return false;
+    if (!replaced)
+        replacement.writeTo(writer);
+    return true;
+}
+
+Outcome fail(const QFileDevice& culprit)
+{
+    Console::printError(QString("ResourceFile::replace - cannot write %1: %2\n")
+                            .arg(culprit.fileName(), culprit.errorString()));
+    return Outcome::Failed;
+}
+
+/// Writes @p file anew: from @p source if there is one, else with nothing but @p replacement.
+Outcome rewrite(const File& file, QFile* source, const Replacement& replacement)
+{
+    if (source && !source->open(QIODevice::ReadOnly))
+        return fail(*source);
+
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(target);
+
+    XmlWriter writer(&target);
+    if (!source) {
+        writer.writeStartElement(XmlNames::resources);
+        replacement.writeTo(writer);
+    } else if (!merge(*source, replacement, writer)) {
+        return Outcome::SourceDamaged;
+    }
+
+    // Left to itself, commit() would not notice that the last block found no room.
+    return writer.finish() && target.flush() && target.commit() ? Outcome::Written : fail(target);
+}
+
+bool keepDamagedCopy(const File& file)
+{
+    const File copy = File(file + ".damaged").version();
+    const bool kept = QFile::copy(file, copy);
+    const QString message =
+        kept ? "ResourceFile::replace - %1 is damaged, and is kept as %2\n"
+             : "ResourceFile::replace - cannot write %1: it is damaged, and cannot be kept as %2\n";
+    Console::printError(message.arg(file, copy));
+    return kept;
+}
+
+} // namespace
+
+bool ResourceFile::contains(const QString& tag)
+{
+    return read(tag, [](XmlReader&) {});
+}
+
+QDomElement ResourceFile::read(const QString& tag)
+{
+    QDomElement element;
+    return read(tag, [&](XmlReader& reader) { element = reader.readElement(); }) ? element : QDomElement();
+}
+
+bool ResourceFile::read(const QString& tag, const ContentReader& readContent)
+{
+    DebugOutput::trace(1, "ResourceFile::read - ", tag, " from ", m_file);
+    m_error.clear();
+    if (m_file.isEmpty())
+        return false;
+
+    QFile source(m_file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        m_error = XmlError(m_file, source.errorString());
+        return false;
+    }
+
+    XmlReader reader(&source);
+    const bool found = seek(reader, tag);
+    if (found)
+        readContent(reader);
+
+    if (!parsesToTheEnd(reader)) {
+        m_error = reader.xmlError(m_file);
+        return false;
+    }
+    return found;
+}
+
+bool ResourceFile::replace(const QDomElement& element)
+{
+    return replace(element.tagName(), [&](XmlWriter& writer) { writer.writeContent(element); });
+}
+
+bool ResourceFile::replace(const QString& tag, const ContentWriter& writeContent)
+{
+    DebugOutput::trace(1, "ResourceFile::replace - ", tag, " in ", m_file);
+    if (m_file.isEmpty())
+        return false;
+
+    const Replacement replacement{tag, writeContent};
+    QFile source(m_file);
+    Outcome outcome = rewrite(m_file, m_file.fileSize() > 0 ? &source : nullptr, replacement);
+    if (outcome == Outcome::SourceDamaged && keepDamagedCopy(m_file))
+        outcome = rewrite(m_file, nullptr, replacement);
+    return outcome == Outcome::Written;
+}

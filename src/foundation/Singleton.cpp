@@ -1,0 +1,7 @@
+#include "foundation/Singleton.h"
+
+Singleton& Singleton::get()
+{
+    static Singleton singleton;
+    return singleton;
+}

@@ -1,0 +1,160 @@
+#include "foundation/server/Broker.h"
+
+#include "foundation/DebugOutput.h"
+#include "foundation/server/ApplicationManager.h"
+
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <set>
+
+namespace Server {
+
+void Broker::Peer::send(const ApplicationId& id, ServerCommand::CommandType type) const
+{
+    if (client->isConnected())
+        client->sendCommand(ServerCommand(id, type));
+}
+
+Broker::Broker(AccountLookup accountOf) : m_accountOf(std::move(accountOf))
+{
+    m_server.setProxy(QNetworkProxy::NoProxy);
+    connect(&m_server, &QTcpServer::newConnection, this, &Broker::_newConnection);
+}
+
+Broker::~Broker()
+{
+    // The peers elect a successor as soon as they are cut off, so the port must be free by then.
+    m_server.close();
+}
+
+bool Broker::listen(const QHostAddress& host, quint16 port)
+{
+    return isListening() || m_server.listen(host, port);
+}
+
+void Broker::_newConnection()
+{
+    DebugOutput::write("ApplicationManager::_newConnection.\n");
+    while (QTcpSocket* const socket = m_server.nextPendingConnection()) {
+        if (m_peers.size() >= maximumPeers) {
+            delete socket;
+            continue;
+        }
+
+        Peer& peer =
+            m_peers.emplace_back(Peer{std::make_unique<Client>(nullptr, socket), m_accountOf(*socket), {}});
+        Client* const client = peer.client.get();
+        socket->setParent(client);
+        connect(client, &Client::commandAvailable, this,
+                [this, &peer](const ServerCommand& command) { _redirect(command, peer); });
+
+        // Queued, because a write can close a socket, and no peer may vanish in the middle of a broadcast.
+        connect(
+            socket, &QTcpSocket::disconnected, this, [this, &peer] { _clientConnectionClosed(peer); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+}
+
+void Broker::_clientConnectionClosed(Peer& peer)
+{
+    DebugOutput::write("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
+    if (peer.identity)
+        _broadcast(ServerCommand(*peer.identity, ServerCommand::KILLED), &peer);
+    m_peers.remove_if([&](const Peer& other) { return &other == &peer; });
+}
+
+void Broker::_redirect(const ServerCommand& command, Peer& sender)
+{
+    DebugOutput::trace(1, "ApplicationManager::_redirect - application:", command.id().name(),
+                       " command: ", command.commandName());
+    switch (command.command()) {
+    case ServerCommand::UNLOCK:
+        _unlock(sender);
+        break;
+    case ServerCommand::REQUEST:
+        _answerRequest(command, sender);
+        break;
+    case ServerCommand::ALIVE:
+        // The running instance ignores this; the newcomer that waits for a verdict ends.
+        _broadcast(ServerCommand(command.id(), ServerCommand::DENIED), nullptr, sender.account);
+        break;
+    case ServerCommand::IDENTIFY:
+        _identifyAll(sender);
+        break;
+    default:
+        _broadcast(command, &sender, sender.account);
+    }
+}
+
+void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
+{
+    const ApplicationId& id = request.id();
+    if (sender.identity && *sender.identity != id)
+        return;
+
+    const CommandLineParser parser = ApplicationManager::commandLineParser(request.arguments());
+    Peer* const rival = _findOwner(id, sender);
+    const bool replaces = rival && parser.hasFlag("--replace");
+    const bool aborts = !replaces && parser.hasFlag("--abort");
+
+    if (rival && !replaces && !aborts) {
+        // The newcomer gets its verdict when the rival answers, which proves that it is alive.
+        ServerCommand raise(id, ServerCommand::RAISE);
+        raise.setArguments(request.arguments());
+        rival->client->sendCommand(raise);
+        return;
+    }
+
+    if (rival) {
+        rival->identity.reset();
+        rival->send(id, ServerCommand::ABORT);
+        _broadcast(ServerCommand(id, ServerCommand::KILLED), rival);
+    }
+    sender.identity = id;
+    sender.send(id, aborts ? ServerCommand::DENIED : ServerCommand::ACCEPTED);
+    _broadcast(ServerCommand(id, ServerCommand::IDENTIFY), &sender);
+}
+
+void Broker::_identifyAll(const Peer& asker) const
+{
+    std::multiset<ApplicationId> identities;
+    for (const Peer& peer : m_peers) {
+        if (peer.identity)
+            identities.insert(*peer.identity);
+    }
+
+    asker.send(m_id, ServerCommand::SERVER);
+    for (const ApplicationId& id : identities)
+        asker.send(id, ServerCommand::IDENTIFY);
+}
+
+void Broker::_unlock(const Peer& sender)
+{
+    for (Peer& peer : m_peers) {
+        if (sender.account.mayReach(peer.account))
+            peer.identity.reset();
+    }
+}
+
+Broker::Peer* Broker::_findOwner(const ApplicationId& id, const Peer& asker)
+{
+    const auto owner = std::ranges::find_if(m_peers, [&](const Peer& peer) {
+        return &peer != &asker && peer.identity == id && peer.client->isConnected() &&
+               asker.account.mayReach(peer.account);
+    });
+    return owner == m_peers.end() ? nullptr : &*owner;
+}
+
+void Broker::_broadcast(const ServerCommand& command, const Peer* except, const Account& origin) const
+{
+    DebugOutput::trace(1, "ApplicationManager::_Broadcast - id: ", command.id().name(),
+                       " command: ", command.commandName());
+    for (const Peer& peer : m_peers) {
+        if (&peer != except && peer.client->isConnected() && origin.mayReach(peer.account))
+            peer.client->sendCommand(command);
+    }
+}
+
+} // namespace Server

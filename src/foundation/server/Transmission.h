@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/server/ServerCommand.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace Server {
+
+/// Returns @p commands as they travel: one XML document "_t", in UTF-8.
+[[nodiscard]] QByteArray encodeTransmission(const QList<ServerCommand>& commands);
+
+/// Cuts transmissions out of a byte stream, however it was split into reads. What lies between them, or
+/// does not parse, is dropped.
+class TransmissionParser
+{
+public:
+    /// The most bytes of one transmission, with whatever precedes it.
+    static constexpr qsizetype maximumSize = 256 * 1024;
+
+    /// Returns the commands of the transmissions that @p bytes completes.
+    [[nodiscard]] QList<ServerCommand> feed(const QByteArray& bytes);
+
+    /// Tells whether a transmission was too large or nested too deeply. Nothing is read after one.
+    [[nodiscard]] bool limitExceeded() const { return m_limitExceeded; }
+
+private:
+    QList<ServerCommand> _parse(const QByteArray& transmission);
+
+    QByteArray m_pending;
+    bool m_limitExceeded = false;
+};
+
+} // namespace Server
