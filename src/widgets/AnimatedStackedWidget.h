@@ -15,6 +15,8 @@ public:
     explicit AnimatedStackedWidget(QWidget* parent = nullptr);
     ~AnimatedStackedWidget() override;
 
+    using QStackedWidget::count;
+
     [[nodiscard]] TransitionWidget& transitionWidget() const { return *m_transition; }
 
 public slots:

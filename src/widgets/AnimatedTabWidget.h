@@ -15,6 +15,8 @@ public:
     explicit AnimatedTabWidget(QWidget* parent = nullptr);
     ~AnimatedTabWidget() override;
 
+    using QTabWidget::count;
+
     [[nodiscard]] TransitionWidget& transitionWidget() const { return *m_transition; }
 
 private:

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "foundation/ColorStream.h"
+
 #include <QColor>
 
 #include <set>
-
-class QTextStream;
 
 /// Returns @p first weighted by @p intensity (0 to 1) plus @p second weighted by the rest.
 /// If one of the two is invalid, the other is the result.
@@ -15,11 +15,5 @@ class QTextStream;
 
 /// Orders by red, green, blue, then alpha.
 [[nodiscard]] bool operator<(const QColor& first, const QColor& second);
-
-/// Writes "red,green,blue,alpha" in decimal.
-QTextStream& operator<<(QTextStream& stream, const QColor& color);
-
-/// Reads one word: "red,green,blue", with or without ",alpha", or else a colour name.
-QTextStream& operator>>(QTextStream& stream, QColor& color);
 
 using ColorSet = std::set<QColor>;

@@ -13,6 +13,8 @@ class ColorComboBox : public QComboBox, public Counter
 public:
     explicit ColorComboBox(QWidget* parent = nullptr);
 
+    using QComboBox::count;
+
     [[nodiscard]] ColorSet colors() const;
 
     /// The chosen colour; invalid for "New" and "Default".

@@ -27,7 +27,8 @@ signals:
     void dragStarted(const QPoint& origin);
 
 private:
-    void _startDrag();
+    /// Returns false if the drop has deleted the widget, which must then get no further event.
+    bool _startDrag();
 
     bool m_enabled = true;
     bool m_dragInProgress = false;

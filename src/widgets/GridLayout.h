@@ -13,6 +13,8 @@ class GridLayout : public QGridLayout, public Counter
 public:
     GridLayout();
 
+    using QGridLayout::count;
+
     /// Sets the number of cells in a row, and forgets the column alignments.
     void setMaxCount(int count);
 

@@ -1,0 +1,127 @@
+#include "widgets/ScrollObject.h"
+
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "foundation/Singleton.h"
+#include "widgets/Animation.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <utility>
+
+ScrollObject::ScrollObject(QAbstractScrollArea* parent)
+    : QObject(parent), Counter("ScrollObject"), m_area(parent)
+{
+    DebugOutput::write("ScrollObject::ScrollObject.\n");
+    connect(&m_timeLine, &QTimeLine::frameChanged, this, &ScrollObject::_scroll);
+    connect(&m_timeLine, &QTimeLine::finished, this, &ScrollObject::_finished);
+
+    m_area->installEventFilter(this);
+    m_area->viewport()->installEventFilter(this);
+    m_area->verticalScrollBar()->installEventFilter(this);
+    m_area->horizontalScrollBar()->installEventFilter(this);
+
+    Singleton::followConfiguration(this, &ScrollObject::_updateConfiguration);
+}
+
+bool ScrollObject::eventFilter(QObject* object, QEvent* event)
+{
+    if (!m_enabled)
+        return false;
+
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return _keyPressed(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        m_continuing = false;
+        return false;
+    case QEvent::Wheel:
+        return _wheelTurned(*static_cast<QWheelEvent*>(event), object == m_area->horizontalScrollBar()
+                                                                   ? m_area->horizontalScrollBar()
+                                                                   : m_area->verticalScrollBar());
+    case QEvent::MouseButtonPress:
+        _stop();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ScrollObject::_keyPressed(const QKeyEvent& event)
+{
+    if (event.modifiers() != Qt::NoModifier)
+        return false;
+    if (event.key() != Qt::Key_PageUp && event.key() != Qt::Key_PageDown)
+        return false;
+
+    QScrollBar* bar = m_area->verticalScrollBar();
+    _scrollBy(bar, event.key() == Qt::Key_PageUp ? -bar->pageStep() : bar->pageStep());
+    return true;
+}
+
+bool ScrollObject::_wheelTurned(const QWheelEvent& event, QScrollBar* bar)
+{
+    const QPoint angle = event.angleDelta();
+    if (event.modifiers() != Qt::NoModifier)
+        return false;
+
+    // Sideways swipes and the small steps of a touchpad are smooth already. Qt handles them, and a
+    // running scroll must not pull the bar back afterwards.
+    const int lines = QApplication::wheelScrollLines() * angle.y() / QWheelEvent::DefaultDeltasPerStep;
+    if (lines == 0 || qAbs(angle.x()) > qAbs(angle.y())) {
+        _stop();
+        return false;
+    }
+
+    _scrollBy(bar, -lines * bar->singleStep());
+    return true;
+}
+
+void ScrollObject::_scrollBy(QScrollBar* bar, int distance)
+{
+    m_bar = bar;
+    m_start = bar->value();
+    m_distance = distance;
+    m_continuing = isScrolling();
+    if (!m_continuing)
+        m_timeLine.start();
+}
+
+void ScrollObject::_scroll(int frame)
+{
+    if (!m_bar)
+        return;
+
+    const int target = m_start + static_cast<int>(qint64(m_distance) * frame / m_timeLine.endFrame());
+    const bool inRange = target >= m_bar->minimum() && target <= m_bar->maximum();
+    m_bar->setValue(target);
+    if (!inRange)
+        _stop();
+}
+
+void ScrollObject::_finished()
+{
+    DebugOutput::write("ScrollObject::_finished.\n");
+    if (std::exchange(m_continuing, false))
+        _scrollBy(m_bar, m_distance);
+    else
+        _stop();
+}
+
+void ScrollObject::_stop()
+{
+    m_timeLine.stop();
+    m_bar = nullptr;
+    m_continuing = false;
+}
+
+void ScrollObject::_updateConfiguration()
+{
+    DebugOutput::write("ScrollObject::_updateConfiguration.\n");
+    m_enabled = OptionStore::get().get<bool>("SMOOTH_SCROLLING_ENABLED");
+    Animation::configure(m_timeLine, "SMOOTH_SCROLLING_DURATION");
+}
