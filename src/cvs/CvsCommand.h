@@ -47,6 +47,7 @@ public:
 
     bool operator==(const CvsCommand& other) const { return m_id == other.m_id; }
     bool operator<(const CvsCommand& other) const { return m_id < other.m_id; }
+    [[nodiscard]] Id hashKey() const { return m_id; }
 
     [[nodiscard]] Id id() const { return m_id; }
     [[nodiscard]] Type type() const { return m_type; }

@@ -25,6 +25,7 @@ public:
 
     bool operator==(const Revision& other) const { return m_name == other.m_name; }
     bool operator<(const Revision& other) const { return m_numbers < other.m_numbers; }
+    [[nodiscard]] const QString& hashKey() const { return m_name; }
 
     /// A name such as "1.2.2.1", and its numbers up to the first part that is none.
     [[nodiscard]] const QString& name() const { return m_name; }

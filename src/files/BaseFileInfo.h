@@ -2,6 +2,7 @@
 
 #include "foundation/File.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QList>
@@ -10,10 +11,14 @@
 
 #include <algorithm>
 
+struct FileDetails;
+
 /// A file, folder or link as lists, tool tips and drags describe it: a value that holds what was
 /// seen on the disk, and looks there again only when asked.
 class BaseFileInfo
 {
+    Q_DECLARE_TR_FUNCTIONS(BaseFileInfo)
+
 public:
     enum Type
     {
@@ -61,6 +66,7 @@ public:
     /// count.
     bool operator==(const BaseFileInfo& other) const;
     bool operator<(const BaseFileInfo& other) const;
+    [[nodiscard]] const QString& hashKey() const { return m_file; }
 
     [[nodiscard]] const File& file() const { return m_file; }
     [[nodiscard]] bool hasAlias() const { return !m_alias.isEmpty(); }
@@ -124,6 +130,7 @@ protected:
 
 private:
     void _setTypeFlags(int flags, bool on) { m_type = on ? m_type | flags : m_type & ~flags; }
+    void _setDetails(const FileDetails& details);
 
     /// Describes @p count records that all have the flags @p commonType.
     static QString _description(qsizetype count, int commonType, bool hasNavigator, int flags);

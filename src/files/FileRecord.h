@@ -35,6 +35,7 @@ public:
 
     bool operator==(const FileRecord& other) const { return m_file == other.m_file; }
     bool operator<(const FileRecord& other) const { return m_file < other.m_file; }
+    [[nodiscard]] const QString& hashKey() const { return m_file; }
 
     [[nodiscard]] const File& file() const { return m_file; }
     void setFile(const QString& file) { m_file = File(file); }

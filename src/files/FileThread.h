@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <functional>
+
 /// Lists, measures or copies files away from the main thread.
 ///
 /// A run works on the settings that it finds when it begins, so the setters may be called at any
@@ -60,8 +62,12 @@ private:
         File destination;
     };
 
+    using Visitor = std::function<void(const File& directory, const QList<BaseFileInfo>& entries)>;
+
     [[nodiscard]] Job _takeJob();
-    void _listTree(const Job& job);
+    [[nodiscard]] QList<BaseFileInfo> _list(const File& directory, File::ListFlags flags) const;
+    void _walk(const File& directory, File::ListFlags flags, const Visitor& visit,
+               File::List ancestors = {}) const;
     void _measureTree(const Job& job);
     void _copy(const Job& job);
 
