@@ -1,0 +1,186 @@
+#include "CapturedOutput.h"
+#include "ScratchDirectory.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/Util.h"
+#include "foundation/server/ApplicationId.h"
+#include "support/TestApplication.h"
+
+#include <QTest>
+
+namespace {
+
+CommandLineArguments calledWith(const QString& arguments)
+{
+    return QStringList{"test"} + arguments.split(u' ');
+}
+
+struct Follower : QObject
+{
+    Follower() { Singleton::followConfiguration(this, &Follower::update); }
+    void update() { tabSizes.append(OptionStore::get().get<int>("TAB_SIZE")); }
+
+    QList<int> tabSizes;
+};
+
+} // namespace
+
+/// What the process is started with, and the application core that acts on it.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parses_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("normalized");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("short names") << "-r -v file"
+                                     << "--version --replace file"
+                                     << "";
+        QTest::newRow("value follows") << "--server-port 1 file"
+                                       << "--server-port 1 file"
+                                       << "";
+        QTest::newRow("value joined") << "--server-host=é"
+                                      << "--server-host é"
+                                      << "";
+        QTest::newRow("nothing joined") << "--server-port= 1"
+                                        << "--server-port 1"
+                                        << "";
+        QTest::newRow("= in file names") << "a=b.txt a=b=c"
+                                         << "a=b.txt a=b=c"
+                                         << "";
+        QTest::newRow("value missing") << "--server-port -r"
+                                       << "--replace"
+                                       << "expected argument of type integer after option --server-port\n";
+        QTest::newRow("file before a switch") << "a -r b"
+                                              << "--replace b"
+                                              << "are discarded: \n  a\n";
+        QTest::newRow("switches after -") << "a - -r --server-port 1 b"
+                                          << "a b"
+                                          << "tag -r appears after";
+        QTest::newRow("- twice") << "- - a"
+                                 << "a"
+                                 << "appears multiple times";
+        QTest::newRow("flag with a value") << "a --help=1"
+                                           << "a"
+                                           << "unrecognized option --help\n";
+        QTest::newRow("two =") << "--server-host=a=b c"
+                               << "c"
+                               << "is ill-formed";
+    }
+
+    void parses()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, normalized);
+        QFETCH(QString, warning);
+        CommandLineParser parser =
+            TestApplication().commandLineParser(calledWith("-q --server-host old stale"));
+
+        QCOMPARE(outputOf([&] { parser.parse(calledWith(given), true); }), "");
+        QCOMPARE(parser.arguments().join(u' '), "test " + normalized);
+
+        const QString output = outputOf([&] { parser.parse(calledWith(given), false); });
+        QVERIFY2(warning.isEmpty() ? output.isEmpty() : output.contains(warning), qPrintable(output));
+    }
+
+    void takesTheArgumentsOfMain()
+    {
+        const char* const argv[] = {"test", "", "日本é.txt", nullptr};
+        QCOMPARE(QStringList(CommandLineArguments(4, argv)), QStringList({"test", "日本é.txt"}));
+    }
+
+    void alignsTheHelp()
+    {
+        CommandLineParser parser;
+        parser.setGroup(CommandLineParser::qtGroupName);
+        parser.registerOption("-style", "string", "looks");
+        parser.registerFlag("--all", "everything");
+        parser.registerFlag(CommandLineParser::Tag("--zip", "-z"), "packs");
+        QVERIFY(outputOf([&] { parser.usage(); }).startsWith("\nOptions:\n"));
+
+        parser.setGroup(CommandLineParser::applicationGroupName);
+        parser.registerFlag("--all", "a second time");
+        parser.registerFlag("--one", "first");
+        QCOMPARE(outputOf([&] { parser.usage(); }),
+                 "\nApplication Options:\n"
+                 "  --one  first\n"
+                 "\nQt Options:\n"
+                 "  -z, --zip         packs\n"
+                 "  --all             everything\n"
+                 "  -style    string  looks\n"
+                 "\nSpecial tag \"-\" can be added to separate options from the last list of arguments\n"
+                 " (e.g. list of files to be opened)\n");
+    }
+
+    void someFlagsNeedNoServer_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("help wins") << "--version --help"
+                                   << "Usage: \n  test [options]\n"
+                                   << false;
+        QTest::newRow("version") << "-v" << QString("Qt: %1\nTest: 1.0\n").arg(qVersion()) << false;
+        QTest::newRow("no server") << "--no-server"
+                                   << "" << true;
+    }
+
+    void someFlagsNeedNoServer()
+    {
+        QFETCH(QString, given);
+        TestApplication application(calledWith(given));
+        bool runs = false;
+        QTEST(outputOf([&] { runs = application.initApplicationManager(); }), "output");
+        QTEST(runs, "runs");
+        QVERIFY(!application.hasApplicationManager());
+
+        const bool wasRealized = !application.realizeWidget();
+        QCOMPARE(wasRealized, runs);
+    }
+
+    void changesOfConfigurationAreFollowed()
+    {
+        QCOMPARE(Follower().tabSizes, QList{2});
+
+        TestApplication application;
+        const Follower follower;
+        application.configure("TAB_SIZE", 4);
+        QCOMPARE(follower.tabSizes, QList({2, 4}));
+
+        application.configure("DEBUG_LEVEL", -1);
+        QCOMPARE(DebugOutput::level(), -1);
+        DebugOutput::setLevel(0);
+    }
+
+    void lastWordsReachTheOptionsFile()
+    {
+        const ScratchDirectory scratch;
+        OptionStore::setFile(scratch / "rc");
+        {
+            const TestApplication application;
+            connect(&application, &TestApplication::saveConfiguration, this,
+                    [] { OptionStore::get().set("LAST_WORDS", 1); });
+        }
+        OptionStore::setFile({});
+        QVERIFY(scratch.read("rc").contains("LAST_WORDS"));
+    }
+
+    void theEnvironmentMakesTheIdentity()
+    {
+        for (const char* name : {"USERNAME", "USER", "DISPLAY"})
+            qunsetenv(name);
+        QCOMPARE(Server::ApplicationId("Test").user(), "unknown user@0.0");
+
+        qputenv("USER", "zoé");
+        qputenv("DISPLAY", "host:1.0");
+        QCOMPARE(Server::ApplicationId("Test").user(), "zoé@host1.0");
+
+        qputenv("USERNAME", "");
+        QCOMPARE(Util::user(), "");
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

@@ -1,0 +1,111 @@
+#include "ScratchDirectory.h"
+#include "foundation/Command.h"
+#include "foundation/CustomProcess.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+constexpr int patience = 60'000;
+
+} // namespace
+
+class ProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitsCommandLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("blank") << " \t" << QStringList();
+        QTest::newRow("runs of blanks") << " cvs \t -z3 " << QStringList{"cvs", "-z3"};
+        QTest::newRow("phrase") << "\"/my  tools/edit\" -n" << QStringList{"/my  tools/edit", "-n"};
+        QTest::newRow("empty phrase") << "a \"\" b" << QStringList{"a", "b"};
+        QTest::newRow("unclosed phrase") << "a \"b c" << QStringList{"a", "b c"};
+    }
+
+    void splitsCommandLines()
+    {
+        QFETCH(QString, text);
+        QTEST(Command::parse(text), "words");
+    }
+
+    void startsAProgramWhosePathHoldsABlank()
+    {
+        const ScratchDirectory scratch;
+        const File program = scratch.write("my tools/edit", "#!/bin/sh\nprintf '[%s]' \"$@\" >arguments\n");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+
+        Command command(u'"' + program + "\" \"two words\"");
+        QVERIFY((command << "$HOME; é \"x\"").run(scratch / "."));
+        QTRY_COMPARE_WITH_TIMEOUT(scratch.read("arguments"), "[two words][$HOME; é \"x\"]", patience);
+
+        CustomProcess process;
+        process.setWorkingDirectory(scratch / ".");
+        process.start(Command(u'"' + program + u'"'));
+        QVERIFY(process.waitForFinished(patience));
+        QCOMPARE(scratch.read("arguments"), "[]");
+
+        QVERIFY(!Command().run());
+        QVERIFY(!Command(scratch / "missing").run());
+    }
+
+    void readingKeepsNulBytes()
+    {
+        CustomProcess process;
+        process.start("printf a\\000b");
+        QVERIFY(process.waitForFinished(patience));
+        QCOMPARE(readAvailable(process), QByteArray("a\0b", 3));
+        QCOMPARE(readAvailable(process), "");
+    }
+
+    void aChildMayCleanUpButNotStay_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::addColumn<bool>("cooperates");
+        QTest::newRow("stopped") << false << true;
+        QTest::newRow("stopped, stubborn") << false << false;
+        QTest::newRow("destroyed") << true << true;
+        QTest::newRow("destroyed, stubborn") << true << false;
+    }
+
+    void aChildMayCleanUpButNotStay()
+    {
+        QFETCH(bool, destroy);
+        QFETCH(bool, cooperates);
+        const ScratchDirectory scratch;
+        const File lock = scratch.write("lock");
+        const QString script = "trap '%1' TERM; echo ready; while :; do read line; done";
+
+        auto process = std::make_unique<CustomProcess>();
+        process->start({"sh", "-c", script.arg(cooperates ? "rm \"$0\"; exit" : ""), lock});
+        QVERIFY(process->waitForReadyRead(patience));
+        const auto child = static_cast<pid_t>(process->processId());
+
+        if (destroy)
+            process.reset();
+        else
+            process->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(kill(child, 0) != 0, patience);
+        QCOMPARE(lock.exists(), !cooperates);
+    }
+
+    void deletesItselfEvenIfItNeverStarts()
+    {
+        for (const char* program : {"true", "/no/such/program"}) {
+            const QPointer process = new CustomProcess(this);
+            process->setAutoDelete();
+            process->start(program);
+            QTRY_VERIFY_WITH_TIMEOUT(process.isNull(), patience);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "ProcessTest.moc"

@@ -1,0 +1,247 @@
+#include "CapturedOutput.h"
+#include "ScratchDirectory.h"
+#include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
+#include "foundation/XmlMigration.h"
+
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace {
+
+/// Lets no file grow beyond @p bytes while it lives, as a full disk would.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_usual);
+        const rlimit lowered{bytes, m_usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_usual); }
+
+private:
+    rlimit m_usual{};
+};
+
+bool replaceText(const File& file, const QString& tag, const QString& text)
+{
+    return ResourceFile(file).replace(tag, [&](XmlWriter& writer) { writer.writeCharacters(text); });
+}
+
+} // namespace
+
+/// The resource file, and the migration of older files into it.
+class ResourceFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replacesOneElementAndKeepsTheOthers()
+    {
+        const QByteArray before = "<Resources version=\"2\">\n"
+                                  " <!-- by hand -->\n"
+                                  " <First>old</First>\n"
+                                  " <Other z=\"&lt;&#10;\" a=\"é\">\n"
+                                  "  <Last>nested &amp;&#13;</Last>\n"
+                                  "  <Blank> </Blank>\n"
+                                  "  <Empty/>\n"
+                                  " </Other>\n"
+                                  "</Resources>\n";
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", before);
+        QVERIFY(!ResourceFile(file).contains("Last"));
+
+        QVERIFY(replaceText(file, "First", "new"));
+        QVERIFY(replaceText(file, "Last", "added"));
+
+        QByteArray after = before;
+        after.replace("old", "new").replace("</Resources>", " <Last>added</Last>\n</Resources>");
+        QCOMPARE(scratch.read("rc"), after);
+        QCOMPARE(ResourceFile(file).read("Last").text(), "added");
+        QCOMPARE(ResourceFile(file).read("Other").elementsByTagName("Blank").at(0).toElement().text(), " ");
+        QCOMPARE(scratch.names(), QStringList{"rc"});
+    }
+
+    void whatIsWrittenCanBeRead_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("white space") << " a\r\n\tb "
+                                     << " a\r\n\tb ";
+        QTest::newRow("markup") << "]]><&\"'"
+                                << "]]><&\"'";
+        QTest::newRow("beyond 16 bits") << "é😀"
+                                        << "é😀";
+        QTest::newRow("control characters") << QString("a\x1b") + QChar(0) + "\fb"
+                                            << "a\uFFFD\uFFFD\uFFFDb";
+        QTest::newRow("no characters")
+            << QString("a") + QChar(0xd800) + 'b' + QChar(0xffff) << "a\uFFFDb\uFFFD";
+    }
+
+    void whatIsWrittenCanBeRead()
+    {
+        QFETCH(QString, written);
+        const ScratchDirectory scratch;
+        ResourceFile resources(scratch / "rc");
+
+        QDomDocument document;
+        QDomElement element = document.createElement("Note");
+        element.setAttribute("title", written);
+        element.appendChild(document.createTextNode(written));
+        QVERIFY(resources.replace(element));
+        QVERIFY(replaceText(scratch / "rc", "Later", "passes the note through"));
+
+        QTEST(resources.read("Note").text(), "read");
+        QTEST(resources.read("Note").attribute("title"), "read");
+    }
+
+    void streamsRecords()
+    {
+        constexpr int recordCount = 10'000;
+        const ScratchDirectory scratch;
+        ResourceFile resources(scratch / "rc");
+        QVERIFY(resources.replace("Cache", [](XmlWriter& writer) {
+            for (int i = 0; i < recordCount; ++i)
+                writer.writeTextElement("Record", QString::number(i));
+        }));
+        QVERIFY(replaceText(scratch / "rc", "Later", "passes the cache through"));
+
+        int next = 0;
+        QVERIFY(resources.read("Cache", [&](XmlReader& reader) {
+            while (reader.readNextStartElement() && reader.readElement().text().toInt() == next)
+                ++next;
+        }));
+        QCOMPARE(next, recordCount);
+    }
+
+    void survivesAFailedWrite_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("fails at the last flush") << 2'000;
+        QTest::newRow("fails on the way") << 200'000;
+    }
+
+    void survivesAFailedWrite()
+    {
+        QFETCH(int, size);
+        const QByteArray content = "<Resources><Options>a</Options><Cache>b</Cache><FileList/></Resources>";
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", content);
+
+        bool written = true;
+        const QString complaint = outputOf(
+            [&] {
+                const FullDisk disk(1'000);
+                written = replaceText(file, "Cache", QString(size, u'x'));
+            },
+            stderr);
+
+        QVERIFY(!written);
+        QVERIFY2(complaint.contains("cannot write " + file), qPrintable(complaint));
+        QCOMPARE(scratch.read("rc"), content);
+        QCOMPARE(scratch.names(), QStringList{"rc"});
+    }
+
+    void keepsACopyOfWhatItCannotUse_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("cut short") << QByteArray("<Resources><A>old</A><B>") << false;
+        QTest::newRow("rubbish at the end") << QByteArray("<Resources><A>old</A></Resources><") << false;
+        QTest::newRow("no XML") << QByteArray("notes") << false;
+        QTest::newRow("other top element") << QByteArray("<Other><A>old</A></Other>") << true;
+    }
+
+    void keepsACopyOfWhatItCannotUse()
+    {
+        QFETCH(QByteArray, content);
+        const ScratchDirectory scratch;
+        scratch.write("rc.damaged", "from an earlier time");
+        ResourceFile resources(scratch.write("rc", content));
+        QTEST(!resources.read("A").isNull(), "parses");
+        QTEST(resources.error().message().isEmpty(), "parses");
+
+        QVERIFY(replaceText(scratch / "rc", "A", "new"));
+        QCOMPARE(scratch.read("rc"), "<Resources>\n <A>new</A>\n</Resources>\n");
+        QCOMPARE(scratch.read("rc.damaged_0"), content);
+    }
+
+    void keepsLinkAndPermissions()
+    {
+        const ScratchDirectory scratch;
+        const File target = scratch.write("dotfiles/rc", "<Resources/>");
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
+        const QFile::Permissions permissions = target.permissions();
+        const File link = scratch.link("rc", "dotfiles/rc");
+
+        QVERIFY(replaceText(link, "A", "new"));
+        QVERIFY(link.isLink());
+        QVERIFY(ResourceFile(target).contains("A"));
+        QCOMPARE(target.permissions(), permissions);
+    }
+
+    void migratesAnOldFileOnce()
+    {
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", "<Resources><Options/></Resources>");
+        OptionStore::get().set("RC_FILE", file);
+        OptionStore::get().set("DB_FILE", scratch.write("named", "<Db><record file=\"x\"/></Db>"));
+        const XmlMigration migration(scratch.write("default", "<Db/>"), "DB_FILE", "FileList");
+
+        QVERIFY(migration.run());
+        QVERIFY(!migration.run());
+        QCOMPARE(scratch.names(), QStringList({"default", "rc"}));
+        QCOMPARE(ResourceFile(file).read("FileList").firstChildElement("record").attribute("file"), "x");
+        QVERIFY(ResourceFile(file).contains("Options"));
+    }
+
+    void aFailedMigrationLosesNothing_data()
+    {
+        QTest::addColumn<QString>("resourceFile");
+        QTest::addColumn<QString>("oldFile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no old file") << "rc"
+                                     << "missing"
+                                     << "could not find old file";
+        QTest::newRow("old file is the resource file") << "rc"
+                                                       << "rc"
+                                                       << "could not find old file";
+        QTest::newRow("ill-formed") << "rc"
+                                    << "bad"
+                                    << "could not read old file";
+        QTest::newRow("cannot write") << "nowhere/rc"
+                                      << "good"
+                                      << "unable to write to";
+    }
+
+    void aFailedMigrationLosesNothing()
+    {
+        QFETCH(QString, resourceFile);
+        QFETCH(QString, oldFile);
+        QFETCH(QString, message);
+        const ScratchDirectory scratch;
+        scratch.write("rc", "<Resources/>");
+        scratch.write("good", "<Db/>");
+        scratch.write("bad", "<Db>");
+        OptionStore::get().set("RC_FILE", scratch / resourceFile);
+        OptionStore::get().set("DB_FILE", scratch / oldFile);
+
+        bool migrated = true;
+        const QString output =
+            outputOf([&] { migrated = XmlMigration(scratch / "default", "DB_FILE", "FileList").run(); });
+        QVERIFY(!migrated);
+        QVERIFY2(output.contains(message), qPrintable(output));
+        QCOMPARE(scratch.names(), QStringList({"bad", "good", "rc"}));
+        QCOMPARE(scratch.read("rc"), "<Resources/>");
+    }
+};
+
+QTEST_GUILESS_MAIN(ResourceFileTest)
+#include "ResourceFileTest.moc"

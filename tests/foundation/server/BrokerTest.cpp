@@ -1,0 +1,188 @@
+#include "foundation/server/Broker.h"
+
+#include <QTcpSocket>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Server;
+using enum ServerCommand::CommandType;
+
+namespace {
+
+constexpr int patience = 60'000;
+
+/// A peer that says what it is told to, and notes what it hears.
+class Peer : public QObject
+{
+public:
+    explicit Peer(const Broker& broker)
+    {
+        connect(&m_client, &Client::commandAvailable, this, &Peer::_hear);
+        socket.connectToHost(QHostAddress::LocalHost, broker.port());
+        (void)heard();
+    }
+
+    void send(ServerCommand::CommandType type, const QString& name, const QStringList& arguments = {})
+    {
+        ServerCommand command(ApplicationId(name, "ann", "0"), type);
+        command.setArguments(QStringList{"test"} + arguments);
+        m_client.sendCommand(command);
+    }
+
+    /// Waits until the broker has handled all that this peer has sent, and returns what has come since the
+    /// last call, such as "Accepted A".
+    [[nodiscard]] QStringList heard()
+    {
+        // Each "Identify" is answered with "Server" and a list. The second answer ends the first list.
+        m_answers = 0;
+        send(IDENTIFY, {});
+        send(IDENTIFY, {});
+        return QTest::qWaitFor([this] { return m_answers == 2; }, patience) ? std::exchange(m_heard, {})
+                                                                            : QStringList{"no answer"};
+    }
+
+    QTcpSocket socket;
+
+    /// Who was registered at the last heard().
+    QStringList registered;
+
+private:
+    void _hear(const ServerCommand& command)
+    {
+        if (command.command() == SERVER && ++m_answers == 1)
+            registered.clear();
+        else if (command.command() == IDENTIFY && m_answers == 1)
+            registered.append(command.id().name());
+        else if (command.command() != SERVER && command.command() != IDENTIFY)
+            m_heard.append(command.commandName() + u' ' + command.id().name());
+    }
+
+    Client m_client{nullptr, &socket};
+    QStringList m_heard;
+    int m_answers = 0;
+};
+
+} // namespace
+
+class BrokerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsTrackOfWhoRuns()
+    {
+        Broker broker;
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer first(broker);
+        Peer second(broker);
+
+        first.send(REQUEST, "B");
+        first.send(REQUEST, "OnlyOneEach");
+        QCOMPARE(first.heard(), QStringList{"Accepted B"});
+        second.send(REQUEST, "A");
+        second.send(SEND_GEOMETRY, "B");
+        QCOMPARE(second.heard(), QStringList{"Accepted A"});
+        QCOMPARE(second.registered, QStringList({"A", "B"}));
+        QCOMPARE(first.heard(), QStringList{"Send geometry B"});
+
+        second.socket.close();
+        QStringList heard;
+        QTRY_VERIFY_WITH_TIMEOUT((heard += first.heard()).contains("Killed A"), patience);
+        QCOMPARE(first.registered, QStringList{"B"});
+
+        first.send(UNLOCK, "B");
+        QCOMPARE(first.heard(), QStringList());
+        QCOMPARE(first.registered, QStringList());
+    }
+
+    void anotherAccountCannotReachAnInstance()
+    {
+        uint nextUser = 1000;
+        Broker broker([&](const QTcpSocket&) { return Account(nextUser); });
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer running(broker);
+        Peer newcomer(broker);
+        nextUser = 1001;
+        Peer intruder(broker);
+
+        running.send(REQUEST, "A");
+        QCOMPARE(running.heard(), QStringList{"Accepted A"});
+
+        for (const auto type : {ABORT, RAISE, DENIED, ALIVE, UNLOCK})
+            intruder.send(type, "A");
+        for (const char* argument : {"file", "--abort", "--replace"})
+            intruder.send(REQUEST, "A", {argument});
+        QVERIFY(intruder.heard().contains("Accepted A"));
+        QCOMPARE(running.heard(), QStringList());
+
+        // Nor does holding the same name bring the intruder what is meant for the real one.
+        newcomer.send(REQUEST, "A", {"secret.txt"});
+        QCOMPARE(newcomer.heard(), QStringList());
+        QCOMPARE(running.heard(), QStringList{"Raise A"});
+        QCOMPARE(intruder.heard(), QStringList());
+    }
+
+    void theSystemNamesTheAccount_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("IPv4") << "127.0.0.1";
+        QTest::newRow("IPv6") << "::1";
+    }
+
+    void theSystemNamesTheAccount()
+    {
+        QFETCH(QString, host);
+        QTcpServer server;
+        if (!server.listen(QHostAddress(host)))
+            QSKIP("This machine lacks that loopback address.");
+        QTcpSocket peer;
+        peer.connectToHost(server.serverAddress(), server.serverPort());
+        QVERIFY(server.waitForNewConnection(patience));
+        const QTcpSocket* const accepted = server.nextPendingConnection();
+
+        QVERIFY(Account::ofPeer(*accepted).mayReach(Account(geteuid())));
+        QVERIFY(!Account::ofPeer(*accepted).mayReach(Account(geteuid() + 1)));
+
+        // Hanging up before the check must not make a peer root, or a trusted remote one.
+        peer.abort();
+        QVERIFY(!Account::ofPeer(*accepted).mayReach(Account(0)));
+    }
+
+    void dropsAPeerThatSendsTooMuch()
+    {
+        Broker broker;
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer bystander(broker);
+        Peer flooder(broker);
+
+        flooder.socket.write("<_t>" + QByteArray(2 * TransmissionParser::maximumSize, 'x'));
+        QTRY_COMPARE_WITH_TIMEOUT(flooder.socket.state(), QAbstractSocket::UnconnectedState, patience);
+        QCOMPARE(bystander.heard(), QStringList());
+    }
+
+    void dropsAPeerThatNeverReads()
+    {
+        Broker broker;
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer talker(broker);
+
+        QTcpSocket deaf;
+        deaf.setReadBufferSize(1);
+        deaf.connectToHost(QHostAddress::LocalHost, broker.port());
+        deaf.write(encodeTransmission({ServerCommand(ApplicationId("Deaf"), REQUEST)}));
+        QTRY_VERIFY_WITH_TIMEOUT(deaf.bytesAvailable() > 0, patience);
+
+        // The system's own buffers take some megabytes first.
+        const QString bulk(200'000, u'x');
+        bool dropped = false;
+        for (int i = 0; i < 500 && !dropped; ++i) {
+            talker.send(SEND_GEOMETRY, "A", {bulk});
+            dropped = talker.heard().contains("Killed Deaf");
+        }
+        QVERIFY(dropped);
+    }
+};
+
+QTEST_GUILESS_MAIN(BrokerTest)
+#include "BrokerTest.moc"

@@ -1,0 +1,221 @@
+#include "foundation/Console.h"
+#include "foundation/CustomProcess.h"
+#include "foundation/server/ApplicationManager.h"
+#include "support/TestApplication.h"
+
+#include <QTest>
+
+using namespace Server;
+
+namespace {
+
+constexpr int patience = 60'000;
+
+/// When this is set, the test program runs as one instance of an application.
+constexpr const char* instanceVariable = "QUORLEND_TEST_INSTANCE";
+
+/// Prints each command that reaches it, with its files.
+class ReportingApplication : public TestApplication
+{
+public:
+    using TestApplication::TestApplication;
+
+protected:
+    bool _processCommand(const ServerCommand& command) override
+    {
+        const ServerCommand::CommandType type = command.command();
+        if (type == ServerCommand::IDENTIFY || type == ServerCommand::KILLED)
+            return false;
+
+        const QStringList files = commandLineParser(command.arguments()).orphans();
+        Console::print((QStringList{command.commandName()} + files).join(u' ') + u';');
+
+        // A real application now asks its user, who may take any time to answer.
+        if (type == ServerCommand::RAISE)
+            QEventLoop().exec();
+        return TestApplication::_processCommand(command);
+    }
+};
+
+/// A real process, whose verdicts never come from a timeout.
+class Instance
+{
+public:
+    explicit Instance(quint16 port, const QStringList& arguments = {}, const QString& display = ":0")
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(instanceVariable, "1");
+        environment.insert("DISPLAY", display);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+
+        const QStringList call{QCoreApplication::applicationFilePath(), "--server-port",
+                               QString::number(port)};
+        m_process.start(call + arguments);
+    }
+
+    /// Waits for the next command that the instance reports.
+    QString next()
+    {
+        while (!m_output.contains(';') &&
+               (m_process.bytesAvailable() > 0 || m_process.waitForReadyRead(patience)))
+            m_output += m_process.readAll();
+
+        const qsizetype length = m_output.indexOf(';') + 1;
+        const QString report = QString::fromUtf8(m_output.left(length)).remove(u';');
+        m_output.remove(0, length);
+        return report;
+    }
+
+    /// Waits for the instance to end of its own accord.
+    bool ends()
+    {
+        m_process.waitForFinished(patience);
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+
+    void crash() { m_process.kill(); }
+
+private:
+    CustomProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        m_port = probe.serverPort();
+    }
+
+    void laterStartsHandOverTheirFiles()
+    {
+        Instance first(m_port);
+        QCOMPARE(first.next(), "Accepted");
+
+        for (const QString file : {"/a=b é日本.txt", "/while the first question is open"}) {
+            Instance later(m_port, {file});
+            QCOMPARE(later.next(), "Denied");
+            QVERIFY(later.ends());
+            QCOMPARE(first.next(), "Raise " + file);
+        }
+    }
+
+    void replaceTakesOverAndServes()
+    {
+        Instance first(m_port);
+        QCOMPARE(first.next(), "Accepted");
+
+        Instance second(m_port, {"--replace"});
+        QCOMPARE(second.next(), "Accepted");
+        QCOMPARE(first.next(), "Abort");
+        QVERIFY(first.ends());
+        QCOMPARE(second.next(), "Accepted");
+
+        Instance third(m_port, {"/file"});
+        QCOMPARE(third.next(), "Denied");
+        QCOMPARE(second.next(), "Raise /file");
+    }
+
+    void abortEndsBoth()
+    {
+        Instance lonely(m_port, {"--abort"});
+        QCOMPARE(lonely.next(), "Denied");
+        QVERIFY(lonely.ends());
+
+        Instance first(m_port);
+        QCOMPARE(first.next(), "Accepted");
+        Instance second(m_port, {"-q"});
+        QCOMPARE(first.next(), "Abort");
+        QCOMPARE(second.next(), "Denied");
+        QVERIFY(first.ends() && second.ends());
+        QCOMPARE(second.next(), "");
+    }
+
+    void survivorsElectANewServer()
+    {
+        Instance server(m_port);
+        QCOMPARE(server.next(), "Accepted");
+        Instance left(m_port, {}, ":1");
+        Instance right(m_port, {}, ":2");
+        QCOMPARE(left.next(), "Accepted");
+        QCOMPARE(right.next(), "Accepted");
+
+        server.crash();
+        QCOMPARE(left.next(), "Accepted");
+        QCOMPARE(right.next(), "Accepted");
+
+        Instance laterLeft(m_port, {"/left"}, ":1");
+        Instance laterRight(m_port, {"/right"}, ":2");
+        QCOMPARE(left.next(), "Raise /left");
+        QCOMPARE(right.next(), "Raise /right");
+        QVERIFY(laterLeft.ends() && laterRight.ends());
+    }
+
+    void thereIsAlwaysAVerdict_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("hangsUp");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("silent program") << QStringList() << false << "Accepted";
+        QTest::newRow("program that hangs up") << QStringList() << true << "Accepted";
+        QTest::newRow("invalid host") << QStringList{"--server-host", "no address"} << false << "Accepted";
+        QTest::newRow("unreachable host")
+            << QStringList{"--server-host", "255.255.255.255"} << false << "Accepted";
+        QTest::newRow("invalid port") << QStringList{"--server-port", "70000"} << false << "Accepted";
+        QTest::newRow("nothing to abort") << QStringList{"--abort"} << true << "Denied";
+    }
+
+    void thereIsAlwaysAVerdict()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, hangsUp);
+        QFETCH(QString, verdict);
+        const TestApplication restoresTheOptions;
+        OptionStore::get().set("SERVER_TIMEOUT_DELAY", hangsUp ? 2 * patience : 50);
+
+        QTcpServer foreign;
+        QVERIFY(foreign.listen(QHostAddress::LocalHost));
+        if (hangsUp)
+            connect(&foreign, &QTcpServer::newConnection, this,
+                    [&] { foreign.nextPendingConnection()->close(); });
+
+        ApplicationManager manager;
+        QStringList verdicts;
+        connect(&manager, &ApplicationManager::commandRecieved, this,
+                [&](const ServerCommand& command) { verdicts.append(command.commandName()); });
+        manager.initialize(QStringList{"test", "--server-port", QString::number(foreign.serverPort())} +
+                           arguments);
+
+        // Before the event loop runs, an application could not act on a "Denied".
+        QCOMPARE(verdicts, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(verdicts, QStringList{verdict}, patience);
+        QVERIFY(manager.state() != ApplicationManager::AWAITING_REPLY);
+    }
+
+private:
+    quint16 m_port = 0;
+};
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    if (!qEnvironmentVariableIsSet(instanceVariable)) {
+        SingleInstanceTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
+
+    ReportingApplication application(CommandLineArguments(argc, argv));
+    OptionStore::get().set("SERVER_TIMEOUT_DELAY", 2 * patience);
+    return application.initApplicationManager() ? QCoreApplication::exec() : 1;
+}
+
+#include "SingleInstanceTest.moc"
