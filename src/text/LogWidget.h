@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/Format.h"
+#include "text/TextEditor.h"
+
+/// A read-only text that only grows at its end, piece by piece, each in its own style. The view follows the
+/// end unless the user has scrolled away from it.
+class LogWidget : public TextEditor
+{
+    Q_OBJECT
+
+public:
+    explicit LogWidget(QWidget* parent = nullptr);
+
+    /// Keeps the wrap mode in the option `<name>_WRAP`.
+    void setOptionName(const QString& name);
+
+    /// The highest level that append() shows.
+    [[nodiscard]] int verbosity() const { return m_verbosity; }
+    void setVerbosity(int verbosity) { m_verbosity = verbosity; }
+
+public slots:
+    /// Adds @p text literally, with no line break of its own. An invalid @p color means the text colour.
+    void append(const QString& text, Format::TextFormatFlags format = {}, const QColor& color = {},
+                int level = 0);
+
+    /// Empties the log, and leaves the clipboard alone.
+    void clear() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void _saveWrapMode(bool wrap);
+    void _verticalScrollBarMoved(int value);
+
+    int m_verbosity = 0;
+    QString m_wrapOptionName;
+    bool m_locked = false;
+};
