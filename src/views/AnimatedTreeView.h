@@ -20,7 +20,5 @@ public:
     bool startAnimation();
 
 private:
-    [[nodiscard]] bool _isAnimated() const;
-
     TransitionWidget* m_transitionWidget;
 };

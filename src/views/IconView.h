@@ -1,13 +1,12 @@
 #pragma once
 
 #include "foundation/Counter.h"
-#include "views/HoverIndex.h"
+#include "views/IconGridView.h"
 #include "views/ItemFinder.h"
 #include "views/SelectionKeeper.h"
 #include "views/SortOptions.h"
 
-#include <QAbstractItemView>
-
+class QDrag;
 class QHeaderView;
 class SelectionBand;
 
@@ -15,7 +14,7 @@ class SelectionBand;
 ///
 /// It selects whole rows: a click or an arrow key one of them, Shift all from the anchor to that one, the
 /// rubber band those that it touches.
-class IconView : public QAbstractItemView, private Counter
+class IconView : public IconGridView, private Counter
 {
     Q_OBJECT
 
@@ -39,17 +38,7 @@ public:
     /// Returns what "Find Selection" would search for.
     [[nodiscard]] TextSelection selection() const { return m_finder.selection(); }
 
-    [[nodiscard]] QModelIndex hoverIndex() const { return m_hoverIndex.get(); }
-
-    [[nodiscard]] QModelIndex indexAt(const QPoint& point) const override;
-    [[nodiscard]] QRect visualRect(const QModelIndex& index) const override;
-    /// Scrolls just far enough to show the cell, whatever the hint.
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    [[nodiscard]] QSize minimumSizeHint() const override;
-
 public slots:
-    void doItemsLayout() override;
-
     void sortByColumn(int column, Qt::SortOrder order);
     void updateSortOrder() { m_sortOptions.update(); }
     void saveSortOrder() { m_sortOptions.save(); }
@@ -65,23 +54,40 @@ public slots:
     void restoreSelectedIndexes() { m_selectionKeeper.restore(); }
 
 signals:
-    /// The pointer has moved to another cell; the index is invalid when it is over none.
-    void hovered(const QModelIndex& index);
     void noMatchFound();
     void matchFound();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    [[nodiscard]] QModelIndexList selectedIndexes() const override;
+
 private:
+    [[nodiscard]] bool _isSelected(const QModelIndex& index) const;
+    void _selectFromAnchorTo(const QModelIndex& index);
+    void _selectAlone(const QModelIndex& index);
+    void _selectInBand(const QRect& rect);
+    void _pressOnBackground(QMouseEvent* event);
+    void _pressOnCell(QMouseEvent* event, const QModelIndex& index);
+    void _setDragPixmap(QDrag& drag) const;
+    void _updateConfiguration();
+
     QHeaderView* m_header;
+    SelectionBand* m_band;
     ItemFinder m_finder;
     SelectionKeeper m_selectionKeeper;
     SortOptions m_sortOptions;
-    HoverIndex m_hoverIndex;
 
-protected:
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    [[nodiscard]] int horizontalOffset() const override;
-    [[nodiscard]] int verticalOffset() const override;
-    [[nodiscard]] bool isIndexHidden(const QModelIndex&) const override { return false; }
-    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
-    [[nodiscard]] QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    QPersistentModelIndex m_anchor;
+    QPoint m_pressPosition;
+    bool m_isDragOver = false;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "text/TextSelection.h"
+
+#include <QKeySequence>
+#include <QModelIndex>
 #include <QObject>
 
 class BaseFindDialog;
 class QAbstractItemView;
 class QAction;
-class TextSelection;
 
 /// Gives a view its actions to select all and to find, and searches the texts of its cells. The last search
 /// is shared with all other views and the text editors.
@@ -47,6 +50,7 @@ private:
 
     QAction* _addFindAction(const QString& text, const QKeySequence& shortcut, void (ItemFinder::*slot)());
     [[nodiscard]] QString _currentText() const;
+    void _findAgain(Direction direction);
     bool _find(const TextSelection& selection, Direction direction);
     void _select(const QModelIndex& cell);
     void _findFromDialog();

@@ -9,7 +9,7 @@ namespace RowSelection {
 /// Returns the selection of the whole of @p rows, with neighbours merged into one range.
 [[nodiscard]] QItemSelection of(const QModelIndexList& rows);
 
-/// Returns the first column of each selectable row that @p selection touches, range after range.
+/// Returns the selectable cells of the first column that @p selection holds, range after range.
 [[nodiscard]] QModelIndexList rows(const QItemSelection& selection);
 
 } // namespace RowSelection

@@ -1,0 +1,47 @@
+#include "views/IconViewItem.h"
+
+#include "views/TextWrapper.h"
+
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+
+void IconViewItem::setContents(const QString& text, QSize iconSize, const TextWrapper& wrapper)
+{
+    if (iconSize.isEmpty())
+        iconSize = {0, 0};
+    if (text == m_text && iconSize == m_iconSize)
+        return;
+    m_text = text;
+    m_iconSize = iconSize;
+
+    const QSize textSize = wrapper.size(text, _lineWidth());
+    m_rect.setWidth(2 * margin + std::max(iconSize.width(), textSize.width()));
+    m_rect.setHeight(2 * margin + (text.isEmpty() ? iconSize.height() : _textOffset() + textSize.height()));
+}
+
+void IconViewItem::paint(QPainter& painter, QStyleOptionViewItem option, const TextWrapper& wrapper) const
+{
+    option.rect = m_rect;
+    option.widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, option.widget);
+
+    const int top = m_rect.top() + margin;
+    option.icon.paint(&painter,
+                      {{m_rect.left() + (m_rect.width() - m_iconSize.width()) / 2, top}, m_iconSize});
+
+    painter.setFont(option.font);
+    painter.setPen(option.palette.color(
+        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive,
+        option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+
+    QRect line(m_rect.left(), top + _textOffset(), m_rect.width(), wrapper.lineHeight());
+    for (const QString& text : wrapper.lines(m_text, _lineWidth())) {
+        painter.drawText(line, Qt::AlignHCenter | Qt::TextSingleLine, text);
+        line.translate(0, line.height());
+    }
+}
+
+int IconViewItem::_textOffset() const
+{
+    return m_iconSize.isEmpty() ? 0 : m_iconSize.height() + spacing;
+}

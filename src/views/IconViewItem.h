@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/Counter.h"
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QStyleOptionViewItem;
+class TextWrapper;
+
+/// One cell of an IconView: an icon with a text wrapped and centred below it. It keeps only what its size
+/// depends on; the icon is fetched when the cell is painted.
+class IconViewItem : private Counter
+{
+public:
+    static constexpr int margin = 5;
+    static constexpr int spacing = 5;
+    static constexpr int maxTextWidth = 100;
+
+    IconViewItem() : Counter("IconView::Item") {}
+
+    /// Measures the cell anew if either has changed. A cell without an icon has an empty @p iconSize.
+    void setContents(const QString& text, QSize iconSize, const TextWrapper& wrapper);
+
+    /// Where the cell is, in the coordinates of the view's contents.
+    [[nodiscard]] const QRect& rect() const { return m_rect; }
+    void setPosition(QPoint position) { m_rect.moveTopLeft(position); }
+
+    /// Paints the cell at its position, with the icon, state, colours and font of @p option.
+    void paint(QPainter& painter, QStyleOptionViewItem option, const TextWrapper& wrapper) const;
+
+private:
+    [[nodiscard]] int _lineWidth() const { return qMax(maxTextWidth, m_iconSize.width()); }
+    [[nodiscard]] int _textOffset() const;
+
+    QString m_text;
+    QSize m_iconSize{0, 0};
+    QRect m_rect{0, 0, 2 * margin, 2 * margin};
+};

@@ -1,0 +1,332 @@
+#include "views/TreeView.h"
+
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "foundation/Singleton.h"
+#include "views/ColumnSelectionMenu.h"
+#include "views/ColumnSortingMenu.h"
+#include "views/LongList.h"
+#include "views/TreeViewItemDelegate.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSet>
+
+#include <bit>
+#include <limits>
+
+namespace {
+
+/// Returns how many columns of @p model a mask can describe.
+int maskedColumnCount(const QAbstractItemModel* model)
+{
+    return model ? std::min(model->columnCount(), std::numeric_limits<unsigned int>::digits) : 0;
+}
+
+bool shows(unsigned int mask, int column)
+{
+    return (mask >> column) & 1U;
+}
+
+bool showsAnyColumn(unsigned int mask, const QAbstractItemModel* model)
+{
+    return std::countr_zero(mask) < maskedColumnCount(model);
+}
+
+} // namespace
+
+TreeView::TreeView(QWidget* parent)
+    : QTreeView(parent),
+      Counter("TreeView"),
+      m_finder(*this, "TreeView"),
+      m_selectionKeeper(*this),
+      m_sortOptions(*header(), "TreeView")
+{
+    DebugOutput::write("TreeView::TreeView.\n");
+
+    itemDelegate()->deleteLater();
+    setItemDelegate(new TreeViewItemDelegate(this));
+    _installShowHeaderAction();
+
+    setAllColumnsShowFocus(true);
+    setRootIsDecorated(false);
+    setSortingEnabled(true);
+    setAnimated(false);
+    setExpandsOnDoubleClick(false);
+
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    header()->setSortIndicator(0, Qt::AscendingOrder);
+
+    connect(header(), &QHeaderView::customContextMenuRequested, this, &TreeView::_raiseHeaderMenu);
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, &TreeView::saveSortOrder);
+    connect(this, &TreeView::entered, this, &TreeView::_indexEntered);
+    connect(&m_finder, &ItemFinder::matchFound, this, &TreeView::matchFound);
+    connect(&m_finder, &ItemFinder::noMatchFound, this, &TreeView::noMatchFound);
+    connect(&m_selectionKeeper, &SelectionKeeper::stored, this, &TreeView::storeExpandedIndexes);
+    connect(&m_selectionKeeper, &SelectionKeeper::restored, this, &TreeView::restoreExpandedIndexes);
+
+    Singleton::followConfiguration(this, &TreeView::_updateConfiguration);
+}
+
+void TreeView::setModel(QAbstractItemModel* model)
+{
+    DebugOutput::write("TreeView::setModel.\n");
+    // The base class sorts the new model, which must not be taken for a change of the old one.
+    m_selectionKeeper.setModel(nullptr);
+    QTreeView::setModel(model);
+    m_selectionKeeper.setModel(model);
+    updateMask();
+}
+
+bool TreeView::setOptionName(const QString& name)
+{
+    DebugOutput::trace(1, "TreeView::setOptionName - value: ", name);
+    if (m_maskOptionName == name + "_MASK")
+        return false;
+    const Options& options = OptionStore::get();
+
+    m_maskOptionName = name + "_MASK";
+    if (options.contains(m_maskOptionName))
+        updateMask();
+    else
+        saveMask();
+
+    m_showHeaderOptionName = name + "_SHOW_HEADER";
+    if (options.contains(m_showHeaderOptionName))
+        m_showHeaderAction->setChecked(options.get<bool>(m_showHeaderOptionName));
+    else
+        OptionStore::get().set(m_showHeaderOptionName, m_showHeaderAction->isChecked());
+
+    m_sortOptions.setName(name);
+    return true;
+}
+
+int TreeView::visibleColumnCount() const
+{
+    return header()->count() - header()->hiddenSectionCount();
+}
+
+unsigned int TreeView::mask() const
+{
+    DebugOutput::write("TreeView::mask.\n");
+    unsigned int mask = 0;
+    for (int column = 0; column < maskedColumnCount(model()); ++column) {
+        if (!isColumnHidden(column))
+            mask |= 1U << column;
+    }
+    return mask;
+}
+
+void TreeView::setMask(unsigned int mask)
+{
+    DebugOutput::write("TreeView::setMask.\n");
+    for (int column = 0; column < maskedColumnCount(model()); ++column)
+        setColumnHidden(column, !shows(mask, column));
+}
+
+void TreeView::setItemDelegate(QAbstractItemDelegate* delegate)
+{
+    QTreeView::setItemDelegate(delegate);
+    _setItemMargin(m_itemMargin);
+}
+
+void TreeView::setItemMargin(int margin)
+{
+    m_itemMarginFromOptions = false;
+    _setItemMargin(margin);
+}
+
+void TreeView::setIconSize(const QSize& size)
+{
+    m_iconSizeFromOptions = false;
+    QTreeView::setIconSize(size);
+}
+
+void TreeView::forceAlternatingRowColors()
+{
+    m_forceAlternatingRowColors = true;
+    setAlternatingRowColors(true);
+}
+
+void TreeView::doItemsLayout()
+{
+    // Only the standard delegate is known to draw one line in each row.
+    setUniformRowHeights(qobject_cast<TreeViewItemDelegate*>(itemDelegate()) && model() &&
+                         model()->rowCount() > longListRowCount);
+    QTreeView::doItemsLayout();
+}
+
+void TreeView::resizeColumns()
+{
+    resizeColumns(mask());
+}
+
+void TreeView::resizeColumns(unsigned int mask)
+{
+    if (!model() || model()->rowCount() == 0)
+        return;
+    for (int column = 0; column < maskedColumnCount(model()); ++column) {
+        if (shows(mask, column))
+            resizeColumnToContents(column);
+    }
+}
+
+void TreeView::toggleShowHeader(bool shown)
+{
+    setHeaderHidden(!shown);
+    m_showHeaderAction->setChecked(shown);
+    if (hasOptionName())
+        OptionStore::get().set(m_showHeaderOptionName, shown);
+}
+
+void TreeView::updateMask()
+{
+    DebugOutput::write("TreeView::updateMask.\n");
+    if (!hasOptionName() || !OptionStore::get().contains(m_maskOptionName))
+        return;
+
+    // A view without columns has no header to bring them back with.
+    const auto stored = OptionStore::get().get<unsigned int>(m_maskOptionName);
+    if (!showsAnyColumn(stored, model()))
+        return;
+    setMask(stored);
+    resizeColumns();
+}
+
+void TreeView::saveMask()
+{
+    DebugOutput::write("TreeView::saveMask.\n");
+    if (hasOptionName() && model())
+        OptionStore::get().set(m_maskOptionName, mask());
+}
+
+void TreeView::storeExpandedIndexes()
+{
+    ItemModel* model = m_selectionKeeper.model();
+    if (!model || !model->supportsExpandedIndexes())
+        return;
+
+    QModelIndexList expanded = model->indexes(0);
+    expanded.removeIf([this](const QModelIndex& index) { return !isExpanded(index); });
+    model->setExpandedIndexes(expanded);
+}
+
+void TreeView::restoreExpandedIndexes()
+{
+    const ItemModel* model = m_selectionKeeper.model();
+    if (!model || !model->supportsExpandedIndexes())
+        return;
+
+    // Collapsing all and expanding again would lose the scroll position on the way.
+    const QModelIndexList kept = model->expandedIndexes();
+    const QSet<QModelIndex> expanded(kept.begin(), kept.end());
+    for (const QModelIndex& index : model->indexes(0)) {
+        if (const bool wanted = expanded.contains(index); wanted != isExpanded(index))
+            setExpanded(index, wanted);
+    }
+}
+
+bool TreeView::event(QEvent* event)
+{
+    if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave)
+        _setHoverIndex({});
+    return QTreeView::event(event);
+}
+
+void TreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!indexAt(event->position().toPoint()).isValid())
+        _setHoverIndex({});
+    QTreeView::mouseMoveEvent(event);
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event)
+{
+    _setHoverIndex({});
+    if (event->button() == Qt::RightButton && !indexAt(event->position().toPoint()).isValid())
+        clearSelection();
+    QTreeView::mousePressEvent(event);
+}
+
+void TreeView::paintEvent(QPaintEvent* event)
+{
+    if (m_useSelectedColumnColor && visibleColumnCount() > 1 && header()->isVisible() &&
+        header()->isSortIndicatorShown())
+        _tintSortColumn();
+    QTreeView::paintEvent(event);
+}
+
+void TreeView::_installShowHeaderAction()
+{
+    m_showHeaderAction = addAction(tr("Show List Header"));
+    m_showHeaderAction->setShortcutContext(Qt::WidgetShortcut);
+    m_showHeaderAction->setCheckable(true);
+    m_showHeaderAction->setChecked(true);
+    connect(m_showHeaderAction, &QAction::toggled, this, &TreeView::toggleShowHeader);
+}
+
+void TreeView::_setItemMargin(int margin)
+{
+    DebugOutput::trace(1, "TreeView::_setItemMargin - value: ", margin);
+    m_itemMargin = margin;
+    if (auto* delegate = qobject_cast<TreeViewItemDelegate*>(itemDelegate())) {
+        delegate->setItemMargin(margin);
+        scheduleDelayedItemsLayout();
+    }
+}
+
+void TreeView::_indexEntered(const QModelIndex& index)
+{
+    if (updatesEnabled())
+        _setHoverIndex(index);
+}
+
+void TreeView::_setHoverIndex(const QModelIndex& index)
+{
+    if (m_hoverIndex.set(index))
+        emit hovered(index);
+}
+
+void TreeView::_raiseHeaderMenu()
+{
+    DebugOutput::write("TreeView::_raiseHeaderMenu.\n");
+    if (header()->count() <= 1)
+        return;
+
+    auto* menu = new ColumnSelectionMenu(this, this, tr("Select Columns"));
+    if (isSortingEnabled()) {
+        menu->addSeparator();
+        menu->addMenu(new ColumnSortingMenu(menu, this, tr("Sort By")));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::aboutToHide, this, &TreeView::saveMask);
+    menu->popup(QCursor::pos());
+}
+
+void TreeView::_tintSortColumn()
+{
+    const QRect cell = visualRect(model()->index(0, header()->sortIndicatorSection()));
+    QPainter(viewport()).fillRect(cell.x(), 0, cell.width(), viewport()->height(), palette().alternateBase());
+}
+
+void TreeView::_updateConfiguration()
+{
+    DebugOutput::write("TreeView::_updateConfiguration.\n");
+    updateMask();
+    updateSortOrder();
+
+    const Options& options = OptionStore::get();
+    setAlternatingRowColors((options.get<bool>("USE_ALTERNATE_COLOR") || m_forceAlternatingRowColors) &&
+                            palette().color(QPalette::Base) != palette().color(QPalette::AlternateBase));
+    m_useSelectedColumnColor = options.get<bool>("USE_SELECTED_COLUMN_COLOR");
+
+    if (m_itemMarginFromOptions && options.contains("LIST_ITEM_MARGIN"))
+        _setItemMargin(options.get<int>("LIST_ITEM_MARGIN"));
+    if (m_iconSizeFromOptions && options.contains("LIST_ICON_SIZE")) {
+        const int edge = options.get<int>("LIST_ICON_SIZE");
+        QTreeView::setIconSize({edge, edge});
+    }
+    viewport()->update();
+}
