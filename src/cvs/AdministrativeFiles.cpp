@@ -1,0 +1,62 @@
+#include "cvs/AdministrativeFiles.h"
+
+#include "cvs/parsers/LineBuffer.h"
+
+#include <QFile>
+
+namespace {
+
+std::optional<QStringList> readLines(const File& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+
+    LineBuffer buffer;
+    const QStringList lines = buffer.feed(file.readAll());
+    return lines + buffer.takeRest();
+}
+
+std::optional<QString> readFirstLine(const File& name)
+{
+    const auto lines = readLines(name);
+    return lines ? std::optional(lines->value(0).trimmed()) : std::nullopt;
+}
+
+} // namespace
+
+bool AdministrativeFiles::exist() const
+{
+    return m_directory.isDirectory() && _file("Root").exists() && _file("Repository").exists();
+}
+
+std::optional<QString> AdministrativeFiles::root() const
+{
+    return readFirstLine(_file("Root"));
+}
+
+std::optional<QString> AdministrativeFiles::repository() const
+{
+    return readFirstLine(_file("Repository"));
+}
+
+std::optional<QStringList> AdministrativeFiles::entries() const
+{
+    const auto lines = readLines(_file("Entries"));
+    if (!lines)
+        return std::nullopt;
+
+    // "/name/revision/..." for a file, "D/name/..." for a subdirectory.
+    QStringList entries;
+    for (const QString& line : *lines) {
+        const qsizetype start = line.indexOf(u'/') + 1;
+        if (start > 0)
+            entries.append(File(line.mid(start, line.indexOf(u'/', start) - start)).addPath(m_directory));
+    }
+    return entries;
+}
+
+File AdministrativeFiles::_file(const char* name) const
+{
+    return File(name).addPath("CVS").addPath(m_directory);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/File.h"
+
+#include <optional>
+
+/// Reads, and never writes, what cvs keeps in the subdirectory "CVS" of a working directory. A file
+/// that cannot be read gives nothing.
+class AdministrativeFiles
+{
+public:
+    explicit AdministrativeFiles(const File& directory) : m_directory(directory) {}
+
+    /// Whether the directory is a working directory at all.
+    [[nodiscard]] bool exist() const;
+
+    [[nodiscard]] std::optional<QString> root() const;
+    [[nodiscard]] std::optional<QString> repository() const;
+
+    /// The full names of the files and subdirectories that cvs knows.
+    [[nodiscard]] std::optional<QStringList> entries() const;
+
+private:
+    [[nodiscard]] File _file(const char* name) const;
+
+    File m_directory;
+};

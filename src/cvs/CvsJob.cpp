@@ -1,0 +1,198 @@
+#include "cvs/CvsJob.h"
+
+#include "foundation/Command.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The log shows the raw output of cvs from this verbosity on.
+constexpr int echoVerbosity = 1;
+
+/// The commands that the program runs by itself. Their failures go to the log, but bother nobody.
+constexpr int queries = CvsCommand::LOG | CvsCommand::STATUS | CvsCommand::FAKE_UPDATE;
+
+constexpr int reportingStatus = CvsCommand::STATUS | CvsCommand::FAKE_UPDATE | CvsCommand::UPDATE |
+                                CvsCommand::CHECKOUT | CvsCommand::COMMIT;
+
+} // namespace
+
+CvsJob::CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObject* parent)
+    : QObject(parent),
+      m_command(command),
+      m_scratchFiles(scratchFiles),
+      m_output(OutputParser::create(command))
+{
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &CvsJob::_readStdout);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &CvsJob::_readStderr);
+    connect(&m_process, &QProcess::errorOccurred, this, &CvsJob::_error);
+    connect(&m_process, &QProcess::finished, this, &CvsJob::_processEnded);
+
+    // Should cvs ask a question, it finds that nobody will answer instead of waiting for ever.
+    m_process.setStandardInputFile(QProcess::nullDevice());
+}
+
+void CvsJob::start(const CvsInvocation& invocation)
+{
+    const bool isPlain = m_command.type() & (CvsCommand::CHECKOUT | CvsCommand::UPDATE);
+    const QString& subject = m_command.argument(m_command.type() == CvsCommand::CHECKOUT ? 2 : 0);
+    if (!m_aborted)
+        _log(tr("%1 %2\n").arg(m_command.name(), subject), isPlain ? Format::Default : Format::Bold);
+
+    if (m_aborted || !invocation.needsProcess) {
+        _processEnded(0, QProcess::NormalExit);
+        return;
+    }
+
+    // Without a program, the first argument would be run in its place.
+    Command commandLine(OptionStore::get().text("CVS"));
+    if (commandLine.isEmpty()) {
+        _error(QProcess::FailedToStart);
+        return;
+    }
+
+    m_process.setWorkingDirectory(invocation.workingDirectory);
+    m_process.start(commandLine << invocation.arguments);
+}
+
+void CvsJob::abort()
+{
+    if (m_aborted)
+        return;
+
+    m_aborted = true;
+    m_process.stop();
+    _log(tr("%1 aborted.\n\n").arg(m_command.name()));
+}
+
+void CvsJob::_readStdout()
+{
+    const QByteArray bytes = m_process.readAllStandardOutput();
+    if (m_command.type() == CvsCommand::REVISION_CHECKOUT)
+        m_revisionContents += bytes;
+
+    const OutputParser::Report report = m_output->feed(bytes);
+    _publish(report);
+    if (report.records.isEmpty() && (m_command.type() & reportingStatus) && !m_aborted)
+        emit statusAvailable(m_command.argument(0), {});
+}
+
+void CvsJob::_readStderr()
+{
+    const bool lockKnown = m_errors.lock().has_value();
+    _publish(m_errors.feed(m_process.readAllStandardError()), Format::Italic);
+    if (const auto lock = m_errors.lock(); lock && !lockKnown && !m_aborted)
+        emit lockFound(lock->user, lock->directory);
+}
+
+void CvsJob::_publish(const OutputParser::Report& report, Format::TextFormatFlags echoFormat)
+{
+    _log(report.echo, echoFormat, echoVerbosity);
+    if (m_aborted)
+        return;
+
+    _log(report.messages);
+    m_foundConflict |=
+        std::ranges::count(report.records, FileInfo::Status(FileInfo::CONFLICT), &FileInfo::status) > 0;
+    if (!report.records.isEmpty())
+        emit statusAvailable(m_command.argument(0), report.records);
+    if (!report.revisions.isEmpty())
+        emit revisionsAvailable(m_command.argument(0), report.revisions);
+}
+
+void CvsJob::_error(QProcess::ProcessError error)
+{
+    const QString text = _describe(error);
+    DebugOutput::trace(1, "CvsInterface::_error - ", text);
+
+    // After any other error the process still reports its end.
+    if (error != QProcess::FailedToStart)
+        return;
+
+    if (!m_aborted) {
+        _log(text + "\n\n");
+        emit commandFailed(m_command, text);
+    }
+    emit finished();
+}
+
+void CvsJob::_processEnded(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    DebugOutput::trace(1, "CvsInterface::_commandCompleted - code: ", exitCode, " status: ", int(exitStatus));
+    _publish(m_errors.finish(), Format::Italic);
+
+    // The last line of a process that crashed may name half a file.
+    if (exitStatus == QProcess::NormalExit)
+        _publish(m_output->finish());
+
+    // How an aborted cvs ends is no news.
+    if (!m_aborted && exitStatus == QProcess::NormalExit) {
+        _judgeExit(exitCode);
+    } else if (!m_aborted) {
+        _log(_describe(QProcess::Crashed) + "\n\n");
+        _tellUser(_describe(QProcess::Crashed) + "\n\n" + m_errors.complaints());
+    }
+    emit finished();
+}
+
+void CvsJob::_judgeExit(int exitCode)
+{
+    const bool hasRevision = m_command.type() == CvsCommand::REVISION_CHECKOUT && exitCode == 0;
+    QString failure = hasRevision ? _saveRevision() : m_errors.commitAbortedMessage();
+    if (!failure.isEmpty())
+        _log(failure.trimmed() + u'\n', Format::Italic);
+
+    if (exitCode != 0) {
+        const QString verdict =
+            tr("%1 ended with errors (exit code %2).\n\n").arg(m_command.name()).arg(exitCode);
+        _log(verdict);
+
+        // Conflicts show in the files' statuses; they are a result, not a failure.
+        const bool onlyConflicts = m_foundConflict && m_errors.tellsOnlyOfConflicts();
+        if (failure.isEmpty() && !onlyConflicts)
+            failure = verdict + m_errors.complaints();
+    } else {
+        _log(tr("%1 completed.\n\n").arg(m_command.name()));
+    }
+    _tellUser(failure);
+}
+
+/// Returns why there is no scratch file, or an empty text.
+QString CvsJob::_saveRevision()
+{
+    DebugOutput::write("CvsInterface::_revisionCheckOutCommandCompleted.\n");
+    const File file = m_command.argument(0);
+    const QString& revision = m_command.argument(1);
+
+    // For a revision that is dead or does not exist, cvs sends nothing and calls it a success.
+    if (m_revisionContents.isEmpty() && !m_errors.hasAnnouncedRevision())
+        return tr("cvs sent no revision %1 of '%2'.\n\n").arg(revision, file) + m_errors.complaints();
+
+    const File scratchFile = m_scratchFiles.write(file, revision, m_revisionContents);
+    if (scratchFile.isEmpty())
+        return tr("Unable to write to '%1'. <Cvs Up> canceled.").arg(ScratchFileWriter::name(file, revision));
+
+    _log(tr("%1 created.\n").arg(scratchFile));
+    emit revisionAvailable(file, scratchFile, m_command.id());
+    emit scratchFileAdded(scratchFile);
+    return {};
+}
+
+void CvsJob::_tellUser(const QString& failure)
+{
+    if (!failure.isEmpty() && !(m_command.type() & queries))
+        emit commandFailed(m_command, failure.trimmed());
+}
+
+QString CvsJob::_describe(QProcess::ProcessError error) const
+{
+    return m_command.name() + ": " + CustomProcess::errorMessage(error);
+}
+
+void CvsJob::_log(const QString& text, Format::TextFormatFlags format, int verbosity)
+{
+    if (!text.isEmpty())
+        emit messageAvailable(text, format, QColor(), verbosity);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cvs/CvsCommand.h"
+#include "cvs/CvsInvocation.h"
+#include "cvs/ScratchFileWriter.h"
+#include "cvs/parsers/ErrorParser.h"
+#include "foundation/CustomProcess.h"
+#include "foundation/Format.h"
+
+#include <QColor>
+#include <QObject>
+
+#include <memory>
+
+/// One command while it runs: its process, the parsers of its output, and the verdict at its end.
+/// The signals mean what those of CvsInterface do. Once started, it emits finished() exactly once.
+class CvsJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObject* parent);
+
+    [[nodiscard]] const CvsCommand& command() const { return m_command; }
+
+    /// May finish before it returns.
+    void start(const CvsInvocation& invocation);
+
+    /// Before start(), this keeps the process from being started at all.
+    void abort();
+    [[nodiscard]] bool isAborted() const { return m_aborted; }
+
+signals:
+    void messageAvailable(const QString& text, Format::TextFormatFlags format, const QColor& color,
+                          int verbosity);
+    void statusAvailable(const File& directory, const FileInfo::List& records);
+    void revisionsAvailable(const File& file, const Revision::List& revisions);
+    void revisionAvailable(const File& file, const File& scratchFile, CvsCommand::Id request);
+    void scratchFileAdded(const File& scratchFile);
+    void lockFound(const QString& user, const QString& directory);
+    void commandFailed(const CvsCommand& command, const QString& message);
+    void finished();
+
+private:
+    void _readStdout();
+    void _readStderr();
+    void _publish(const OutputParser::Report& report, Format::TextFormatFlags echoFormat = {});
+
+    void _error(QProcess::ProcessError error);
+    void _processEnded(int exitCode, QProcess::ExitStatus exitStatus);
+    void _judgeExit(int exitCode);
+    [[nodiscard]] QString _saveRevision();
+    void _tellUser(const QString& failure);
+    [[nodiscard]] QString _describe(QProcess::ProcessError error) const;
+    void _log(const QString& text, Format::TextFormatFlags format = {}, int verbosity = 0);
+
+    CvsCommand m_command;
+    ScratchFileWriter& m_scratchFiles;
+    std::unique_ptr<OutputParser> m_output;
+    ErrorParser m_errors;
+    QByteArray m_revisionContents;
+    bool m_foundConflict = false;
+    bool m_aborted = false;
+    CustomProcess m_process{this};
+};

@@ -1,0 +1,70 @@
+#include "cvs/parsers/StatusParser.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr QStringView fileKey = u"File: ";
+constexpr QStringView statusKey = u"Status: ";
+constexpr QStringView missingMark = u"no file ";
+
+/// cvs fills shorter names up to this with blanks.
+constexpr qsizetype nameWidth = 17;
+
+FileInfo::Status statusOf(QStringView text)
+{
+    static const QHash<QStringView, FileInfo::StatusFlag> statuses = {
+        {u"Up-to-date", FileInfo::UP_TO_DATE},
+        {u"Locally Modified", FileInfo::LOCALLY_MODIFIED},
+        {u"Locally Added", FileInfo::LOCALLY_ADDED},
+        {u"Locally Removed", FileInfo::LOCALLY_REMOVED},
+        {u"Needs Patch", FileInfo::REMOTELY_MODIFIED},
+        {u"Needs Checkout", FileInfo::REMOTELY_ADDED},
+        {u"Entry Invalid", FileInfo::REMOTELY_REMOVED},
+        {u"Needs Merge", FileInfo::MERGE},
+        {u"Unresolved Conflict", FileInfo::CONFLICT},
+        {u"File had conflicts on merge", FileInfo::CONFLICT},
+        {u"File had Conflicts on Merge", FileInfo::CONFLICT},
+    };
+    return statuses.value(text, FileInfo::UNKNOWN);
+}
+
+/// Returns the name in @p field, which is all that stands between the two keys.
+QStringView nameIn(QStringView field)
+{
+    // Two tabs follow a missing file and one any other, which may well be called "no file z".
+    if (field.startsWith(missingMark) && field.endsWith(u"\t\t"))
+        return field.sliced(missingMark.size()).chopped(2);
+
+    if (!field.endsWith(u'\t'))
+        return (field.startsWith(missingMark) ? field.sliced(missingMark.size()) : field).trimmed();
+
+    QStringView name = field.chopped(1);
+    if (name.size() <= nameWidth) {
+        while (name.endsWith(u' '))
+            name.chop(1);
+    }
+    return name;
+}
+
+} // namespace
+
+void StatusParser::_parseLine(const QString& line, Report& report)
+{
+    if (!line.startsWith(fileKey))
+        return;
+
+    // The last one, as the name may hold the key too.
+    const QStringView rest = QStringView(line).sliced(fileKey.size());
+    const qsizetype keyPosition = rest.lastIndexOf(statusKey);
+    if (keyPosition < 0)
+        return;
+
+    const QString name = nameIn(rest.first(keyPosition)).toString();
+    const QStringView text = rest.sliced(keyPosition + statusKey.size()).trimmed();
+    if (name.isEmpty())
+        return;
+
+    report.records.append(_record(m_directory, name, statusOf(text)));
+    report.messages.append(text).append(u" - ").append(name).append(u'\n');
+}
