@@ -10,7 +10,8 @@
 XmlFileList::XmlFileList(QObject* parent) : FileList(parent), m_store(XmlFileRecord::fileListTag)
 {
     DebugOutput::write("XmlFileList::XmlFileList.\n");
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &XmlFileList::_saveConfiguration);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &XmlFileList::_saveConfiguration);
     Singleton::followConfiguration(this, &XmlFileList::_updateConfiguration);
 }
 

@@ -9,7 +9,8 @@
 XmlPathHistory::XmlPathHistory(QObject* parent) : PathHistory(parent)
 {
     DebugOutput::write("XmlPathHistory::XmlPathHistory.\n");
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &XmlPathHistory::_saveConfiguration);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &XmlPathHistory::_saveConfiguration);
     Singleton::followConfiguration(this, &XmlPathHistory::_updateConfiguration);
 }
 

@@ -1,0 +1,200 @@
+#include "Engine.h"
+#include "support/CvsRepository.h"
+
+#include <QTest>
+
+#include <memory>
+
+/// The queue, the command lines and the failures, with scripts in the place of cvs.
+class CvsInterfaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        m_copy = WorkingCopy(File(m_temporary->path()).canonicalName());
+        m_directory = m_copy.directory();
+        m_copy.write("CVS/Root", "/my repository\n");
+        m_copy.write("CVS/Repository", "my module\n");
+        m_copy.write("sub/s.c", "");
+    }
+
+    void commandLines()
+    {
+        Engine cvs(standIn(m_directory, R"(printf '%s' "$PWD"; printf '|%s' "$@"; echo)") + " -z3");
+        const FileInfo::List files = filesIn(m_directory, {"sub", "-a"});
+        cvs.logRevisions(m_copy.file("sub/s.c"));
+        cvs.logStatus(m_directory, files);
+        cvs.fakeUpdate(m_directory);
+        cvs.checkOut(m_directory, "/root", {"m"}, "local");
+        cvs.checkOut(m_directory, {}, {"m", "n"}, "ignored");
+        cvs.checkOut(m_directory, "/root", {}, {});
+        cvs.add(m_directory, files);
+        cvs.remove(m_directory, files.mid(1));
+        cvs.update(m_directory, files);
+        cvs.commit(m_directory, m_copy.write("why", "because"), files);
+        cvs.commit(m_directory, m_copy.file("missing"));
+        QVERIFY(cvs.drain());
+
+        QCOMPARE(cvs.echo.replace(m_directory, "W").split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{
+                     "W/sub|-z3|log|--|s.c",
+                     "W|-z3|status|-l|--|-a",
+                     "W|-z3|-n|update|-l",
+                     "W|-z3|-d|/root|checkout|-d|local|--|m",
+                     "W|-z3|checkout|--|m",
+                     "W|-z3|checkout|--|n",
+                     "W|-z3|add|--|sub|-a",
+                     "W|-z3|remove|--|-a",
+                     "W|-z3|update|--|-a",
+                     "W|-z3|commit|-F|W/why|--|-a",
+                     "W|-z3|commit|-m|\"no message\"",
+                     "W/sub|-z3|update",
+                     "W/sub|-z3|commit|-F|W/why",
+                 }));
+    }
+
+    void statusOutsideAWorkingCopyRunsNothing()
+    {
+        Engine cvs("/no/such/program");
+        cvs.logStatus(m_copy.file("sub"));
+        QCOMPARE(cvs.events, (QStringList{"added cvs status", "started cvs status", "completed cvs status"}));
+        QCOMPARE(cvs.log, "cvs status " + m_copy.file("sub") + "\ncvs status completed.\n\n");
+    }
+
+    void failuresAreToldOnceAndTheQueueGoesOn_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QStringList>("told");
+
+        const QStringList notStarted = {"cvs update: Process failed to start",
+                                        "cvs status: Process failed to start"};
+        const QString failed = "cvs update ended with errors (exit code 1).\n\n";
+        QTest::newRow("missing") << "/no/such/program" << QByteArray() << notStarted[0] << notStarted;
+        QTest::newRow("unset") << "" << QByteArray() << notStarted[0] << notStarted;
+        QTest::newRow("crash") << "" << QByteArray("printf 'U ha'; kill -9 $$")
+                               << "cvs update: Process crashed" << QStringList{"cvs update: Process crashed"};
+        QTest::newRow("error") << ""
+                               << QByteArray("echo 'cvs update: Updating .' >&2; printf gone >&2; exit 1")
+                               << failed << QStringList{failed + "gone"};
+        QTest::newRow("conflict and more")
+            << "" << QByteArray("echo C a; echo 'cvs update: disk full' >&2; exit 1") << failed
+            << QStringList{failed + "cvs update: disk full"};
+    }
+
+    void failuresAreToldOnceAndTheQueueGoesOn()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, script);
+        QFETCH(QString, logged);
+        QFETCH(QStringList, told);
+        Engine cvs(script.isEmpty() ? program : standIn(m_directory, script));
+
+        cvs.update(m_directory);
+        cvs.logStatus(m_directory);
+        QVERIFY(!cvs.takeStatuses(m_directory).contains("ha"));
+        QCOMPARE(cvs.events.filter("completed"),
+                 (QStringList{"completed cvs update", "completed cvs status"}));
+        QVERIFY2(cvs.log.contains(logged) && !cvs.log.contains("completed"), qPrintable(cvs.log));
+        QCOMPARE(cvs.failures, told);
+    }
+
+    void abortTakesOnlyWhatItNames()
+    {
+        Engine cvs(standIn(m_directory, R"(test "$1" != update || exec sleep 200)"));
+        QList<CvsCommand> added;
+        connect(&cvs, &Engine::commandAdded, this, [&](const CvsCommand& command) { added << command; });
+        cvs.update(m_directory);
+        cvs.logStatus(m_directory);
+        cvs.add(m_directory, {});
+        cvs.fakeUpdate(m_directory);
+        cvs.add(m_directory, {});
+        QCOMPARE(cvs.events.filter("started"), QStringList{"started cvs update"});
+        cvs.events.clear();
+
+        cvs.abort(CvsCommand::STATUS | CvsCommand::FAKE_UPDATE);
+        cvs.abort(added[4]);
+        QVERIFY(!cvs.log.contains("aborted"));
+        cvs.abort(added[0]);
+        cvs.abort(added[0]);
+        QVERIFY(cvs.drain());
+
+        QCOMPARE(cvs.events, (QStringList{"removed cvs status", "removed cvs -n update", "removed cvs add",
+                                          "completed cvs update", "started cvs add", "completed cvs add"}));
+        QCOMPARE(cvs.log.remove(m_directory),
+                 "cvs update \ncvs update aborted.\n\ncvs add \ncvs add completed.\n\n");
+        QCOMPARE(cvs.failures, QStringList());
+    }
+
+    void receiversMayAbortAndAsk()
+    {
+        Engine cvs(standIn(m_directory, "echo $1"));
+        connect(&cvs, &Engine::commandStarted, this, [&] { cvs.abort(CvsCommand::COMMIT); });
+        connect(&cvs, &Engine::commandCompleted, this, [&](const CvsCommand& command) {
+            if (command.type() == CvsCommand::COMMIT)
+                cvs.logStatus(m_directory);
+        });
+
+        cvs.commit(m_directory, m_copy.write("why", "because"), filesIn(m_directory, {"a", "sub"}));
+        QVERIFY(cvs.drain());
+        QCOMPARE(cvs.echo, "status\n");
+        QVERIFY(!m_copy.file("why").exists());
+    }
+
+    void destructionRemovesCommentFiles()
+    {
+        {
+            Engine cvs(standIn(m_directory, "exec sleep 200"));
+            cvs.commit(m_directory, m_copy.write("running", "1"));
+            cvs.commit(m_directory, m_copy.write("waiting", "2"));
+        }
+        QVERIFY(!m_copy.file("running").exists() && !m_copy.file("waiting").exists());
+    }
+
+    void scratchFileIsNeitherReplacedOnceEditedNorHalfMade()
+    {
+        Engine cvs(standIn(m_directory, "echo old"));
+        cvs.checkOutRevision(m_copy.file("a.c"), "1.4 x");
+        QVERIFY(cvs.drain());
+        m_copy.write("a-1.4_x.c", "edited");
+
+        cvs.checkOutRevision(m_copy.file("a.c"), "1.4 x");
+        cvs.checkOutRevision(m_copy.file(QString(254, u'n')), "1.1");
+        QVERIFY(cvs.drain());
+        QCOMPARE(cvs.scratchFiles.values(),
+                 (File::List{m_copy.file("a-1.4_x.c"), m_copy.file("a-1.4_x_2.c")}));
+        QCOMPARE(m_copy.read("a-1.4_x.c"), "edited");
+        QCOMPARE(cvs.failures.size(), 1);
+        QVERIFY(cvs.failures.first().endsWith("n-1.1.'. <Cvs Up> canceled."));
+    }
+
+    void administrativeFiles()
+    {
+        Engine cvs;
+        QVERIFY(cvs.isCvsPath(m_directory) && cvs.updateRepositoryPath(m_directory));
+        QCOMPARE(cvs.log, "Root directory: /my repository\nRepository: my module\n");
+
+        m_copy.write("sub/CVS/Root", ":pserver:joe:s3cret@host:/cvs\n");
+        QVERIFY(!cvs.isCvsPath(m_copy.file("sub")) && !cvs.updateRepositoryPath(m_copy.file("sub")));
+        QCOMPARE(cvs.root(), ":pserver:joe:s3cret@host:/cvs");
+        QVERIFY(cvs.log.endsWith("Root directory: :pserver:joe:***@host:/cvs\n"));
+
+        m_copy.write("CVS/Entries", "/a b.c/1.2/Sat Dec 26 13:48:42 2026//\nD/sub////\nD\n");
+        QVERIFY(cvs.updateEntries(m_directory));
+        QVERIFY(cvs.isCvsFile(m_copy.file("a b.c")) && cvs.isCvsFile(m_copy.file("sub")));
+        QVERIFY(!cvs.isCvsFile(m_copy.file("D")));
+        QVERIFY(!cvs.updateEntries(m_copy.file("sub")) && !cvs.isCvsFile(m_copy.file("a b.c")));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temporary;
+    WorkingCopy m_copy{File()};
+    File m_directory;
+};
+
+QTEST_GUILESS_MAIN(CvsInterfaceTest)
+#include "CvsInterfaceTest.moc"
