@@ -6,11 +6,9 @@
 #include <QIcon>
 #include <QObject>
 
-#include <functional>
 #include <utility>
 
 class BaseFileInfo;
-class CustomPixmap;
 
 /// Gives the user's standard folders their own icons, each composed once, and offers the decorations
 /// that providers of further icons share.
@@ -33,12 +31,6 @@ public:
 
     /// Returns @p icon made grey and translucent.
     [[nodiscard]] static QIcon faded(const QIcon& icon);
-
-protected:
-    /// Returns an icon made of what @p change makes of each size of @p icon. The pixmaps that it is
-    /// given have a pixel ratio of 1, whatever the screen's.
-    [[nodiscard]] static QIcon _transformed(const QIcon& icon,
-                                            const std::function<QPixmap(const CustomPixmap&)>& change);
 
 private:
     /// A file name and type flags.

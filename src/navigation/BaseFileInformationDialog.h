@@ -42,7 +42,6 @@ private:
     [[nodiscard]] QWidget* _createGeneralPage();
     [[nodiscard]] QWidget* _createPermissionsPage();
 
-    QWidget* m_generalPage = nullptr;
     GridLayout* m_generalGrid = nullptr;
     QLabel* m_iconLabel = nullptr;
     GridLayoutItem* m_fileItem = nullptr;

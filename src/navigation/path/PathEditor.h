@@ -68,8 +68,9 @@ signals:
     void pathChanged(const File& path);
 
 private:
-    void _navigate(File path);
+    void _navigate(const File& path);
     void _returnPressed(const File& typed);
+    void _show(const File& directory, const File& file = {});
     void _refresh();
     void _remember();
     void _showBrowser();
@@ -88,7 +89,6 @@ private:
     File m_directory;
     File m_file;
     File m_homePath;
-    File::List m_rootPathList;
     QString m_prefix;
     bool m_usePrefix = true;
     bool m_useTruncation = true;

@@ -66,9 +66,12 @@ protected:
 private:
     [[nodiscard]] QIcon _icon(const BaseFileInfo& fileInfo) const;
     void _insert(int position, const QIcon& icon, const QString& label, const BaseFileInfo& fileInfo);
+    void _buttonClicked(const PlacesWidgetItem* item);
     void _relocate(PlacesWidgetItem* item, const BaseFileInfo& fileInfo);
+    void _setPlace(PlacesWidgetItem* item, const BaseFileInfo& fileInfo);
     void _showToolTip(const PlacesWidgetItem& item);
     void _setDropLine(std::optional<int> y);
+    void _followDrag(QDropEvent* event);
 
     void _updateConfiguration();
     void _saveConfiguration();

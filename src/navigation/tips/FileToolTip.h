@@ -53,6 +53,7 @@ protected:
     void _addCommonRows();
 
     void _setContents(const QString& title, const BaseFileInfo& fileInfo, const QIcon& icon);
+    void _updateConfiguration();
 
 private:
     struct Row
@@ -61,8 +62,6 @@ private:
         Types needs;
         RowText text;
     };
-
-    void _updateConfiguration();
 
     int m_pixmapSize = 96;
     Types m_mask = defaultMask;

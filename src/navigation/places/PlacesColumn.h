@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class FileSystemWatcher;
+class PlacesWidgetItem;
+class QListView;
+class QVBoxLayout;
+
+/// The entries of the places panel from top to bottom. It lays them out, keeps at most one selected, and
+/// follows the disk so that a local entry is valid exactly while its folder exists.
+///
+/// A position counts all entries, hidden ones too.
+class PlacesColumn : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Installs the layout of @p panel, which gets to filter the events of every entry.
+    explicit PlacesColumn(QWidget* panel);
+
+    [[nodiscard]] const QList<PlacesWidgetItem*>& items() const { return m_items; }
+    [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
+
+    /// Makes a blank entry at @p position, or at the nearer end.
+    PlacesWidgetItem* insert(int position);
+
+    /// Moves @p item to before the entry that is now at @p position.
+    void move(PlacesWidgetItem* item, int position);
+    void remove(PlacesWidgetItem* item);
+    void clear();
+
+    /// Returns the selected entry, or null.
+    [[nodiscard]] PlacesWidgetItem* focusItem() const;
+    void setFocusItem(const PlacesWidgetItem* item);
+
+    /// Returns the entry that the user is dragging, or null.
+    [[nodiscard]] PlacesWidgetItem* draggedItem() const;
+
+    /// Returns the position of the gap between entries that is nearest to the height @p y of the panel.
+    [[nodiscard]] int positionAt(int y) const;
+
+    /// Returns the height of the gap before @p position.
+    [[nodiscard]] int gapAt(int position) const;
+
+    /// Hides the entries that are flagged as hidden, unless @p showAll is given.
+    void updateVisibility(bool showAll);
+
+    /// Looks for the folder of every local entry, and watches for it to go or to come back.
+    void updateItems();
+
+signals:
+    void clicked(const PlacesWidgetItem* item);
+
+private:
+    void _updateDragState();
+
+    QWidget* m_panel;
+    QListView* m_itemView;
+    QVBoxLayout* m_layout;
+    FileSystemWatcher* m_watcher;
+    QList<PlacesWidgetItem*> m_items;
+};
