@@ -1,0 +1,115 @@
+#include "text/LogWidget.h"
+
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "text/editor/ScrollPositionKeeper.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+
+QTextCharFormat charFormat(Format::TextFormatFlags style, const QColor& color)
+{
+    QTextCharFormat format;
+    format.setForeground(color);
+    if (style) {
+        format.setFontWeight(style.testFlag(Format::Bold) ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(style.testFlag(Format::Italic));
+        format.setFontUnderline(style.testFlag(Format::Underline));
+        format.setFontStrikeOut(style.testFlag(Format::Strike));
+        format.setFontOverline(style.testFlag(Format::Overline));
+    }
+    return format;
+}
+
+} // namespace
+
+LogWidget::LogWidget(QWidget* parent) : TextEditor(parent)
+{
+    DebugOutput::write("LogWidget::LogWidget.\n");
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setWrapFromOptions(false);
+    connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &LogWidget::_verticalScrollBarMoved);
+    connect(wrapModeAction(), &QAction::toggled, this, &LogWidget::_saveWrapMode);
+}
+
+void LogWidget::setOptionName(const QString& name)
+{
+    DebugOutput::write("LogWidget::setOptionName.\n");
+    const QString option = name.isEmpty() ? QString() : name + "_WRAP";
+    if (std::exchange(m_wrapOptionName, option) == option || option.isEmpty())
+        return;
+
+    if (OptionStore::get().contains(option))
+        wrapModeAction()->setChecked(OptionStore::get().get<bool>(option));
+    else
+        _saveWrapMode(lineWrapMode() == WidgetWidth);
+}
+
+void LogWidget::append(const QString& text, Format::TextFormatFlags format, const QColor& color, int level)
+{
+    if (m_verbosity < level)
+        return;
+
+    QTextCursor cursor = textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, charFormat(format, color.isValid() ? color : palette().color(QPalette::Text)));
+    if (!m_locked) {
+        setTextCursor(cursor);
+        return;
+    }
+
+    // The insertion has pushed along any cursor or selection that touched the end.
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        const ScrollPositionKeeper keeper(*this);
+        setTextCursor(cursor);
+    }
+}
+
+void LogWidget::clear()
+{
+    clearBoxSelection();
+    QTextEdit::clear();
+}
+
+void LogWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        _verticalScrollBarMoved(verticalScrollBar()->value());
+        break;
+    default:
+        break;
+    }
+    TextEditor::keyPressEvent(event);
+}
+
+void LogWidget::wheelEvent(QWheelEvent* event)
+{
+    _verticalScrollBarMoved(verticalScrollBar()->value());
+    TextEditor::wheelEvent(event);
+}
+
+void LogWidget::_saveWrapMode(bool wrap)
+{
+    DebugOutput::write("LogWidget::_toggleWrapMode.\n");
+    if (!m_wrapOptionName.isEmpty())
+        OptionStore::get().set(m_wrapOptionName, wrap);
+}
+
+void LogWidget::_verticalScrollBarMoved(int value)
+{
+    m_locked = value != verticalScrollBar()->maximum();
+}
