@@ -87,10 +87,15 @@ void BaseFindDialog::synchronize()
 
 void BaseFindDialog::propose(const QString& proposal)
 {
+    showWith(proposal.left(longestProposal));
+}
+
+void BaseFindDialog::showWith(const QString& text)
+{
     centerOnParent().show();
     synchronize();
     clearLabel();
-    setText(proposal.left(longestProposal));
+    setText(text);
     activateWindow();
     m_editor->setFocus();
 }

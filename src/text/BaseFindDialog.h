@@ -31,8 +31,10 @@ public:
     /// Refills the lists from the shared history. The text to find stays, and no search starts.
     virtual void synchronize();
 
-    /// Opens the dialog over its parent, up to date and ready for typing over the first 1024 characters
-    /// of @p proposal.
+    /// Opens the dialog over its parent, up to date and ready for typing over @p text.
+    void showWith(const QString& text);
+
+    /// Does the same with the first 1024 characters of @p proposal.
     void propose(const QString& proposal);
 
     /// Disabling an option also unchecks it.

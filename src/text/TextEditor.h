@@ -208,9 +208,9 @@ private:
     // Each collaborator may use those above it.
     std::unique_ptr<TabStops> m_tabs;
     std::unique_ptr<BoxSelection> m_box;
-    std::unique_ptr<EditorClones> m_clones;
     std::unique_ptr<BlockHighlight> m_highlight;
     std::unique_ptr<TextEditorMarginWidget> m_margin;
+    std::unique_ptr<EditorClones> m_clones;
     std::unique_ptr<CursorMonitor> m_cursorMonitor;
     std::unique_ptr<EditingCommands> m_commands;
     std::unique_ptr<SearchController> m_search;

@@ -1,0 +1,294 @@
+#include "text/editor/BoxSelection.h"
+
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "text/editor/CharacterGrid.h"
+#include "text/editor/Cursors.h"
+#include "text/editor/ScrollPositionKeeper.h"
+#include "text/editor/TabStops.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextEdit>
+
+namespace {
+
+/// The outline reaches beyond the rectangle.
+constexpr QMargins repaintMargins(2, 2, 3, 3);
+
+/// Cuts @p text into at least @p lineCount lines of equal length.
+QStringList rectangularLines(const QString& text, qsizetype lineCount)
+{
+    QStringList lines = text.split(u'\n');
+    lines.resize(std::max(lineCount, lines.size()));
+    const qsizetype width = std::ranges::max(lines, {}, &QString::size).size();
+    for (QString& line : lines)
+        line = line.leftJustified(width);
+    return lines;
+}
+
+} // namespace
+
+BoxSelection::BoxSelection(QTextEdit& editor, const TabStops& tabs)
+    : Counter("BoxSelection"), m_editor(editor), m_tabs(tabs)
+{
+    DebugOutput::write("BoxSelection::BoxSelection.\n");
+    updateConfiguration();
+}
+
+void BoxSelection::updateConfiguration()
+{
+    m_color = m_editor.palette().color(QPalette::Active, QPalette::Highlight);
+    QColor fill = m_color;
+    fill.setAlphaF(std::clamp(OptionStore::get().get<double>("BOX_SELECTION_ALPHA") / 100, 0.0, 1.0));
+    m_brush = fill;
+
+    const bool enabled = checkEnabled();
+    DebugOutput::trace(1, "BoxSelection::updateConfiguration - isEnabled: ", enabled);
+    if (!enabled)
+        clear();
+}
+
+bool BoxSelection::checkEnabled() const
+{
+    return m_color.isValid() && QFontInfo(m_editor.font()).fixedPitch();
+}
+
+bool BoxSelection::contains(QPoint point) const
+{
+    return m_rect.contains(point + scrollPosition(m_editor));
+}
+
+void BoxSelection::paint(QPainter& painter) const
+{
+    if (m_state == Empty)
+        return;
+    painter.setPen(m_color);
+    painter.setBrush(m_brush);
+    painter.drawRect(m_rect);
+}
+
+bool BoxSelection::start(QPoint point)
+{
+    DebugOutput::write("BoxSelection::start.\n");
+    if (m_state != Empty)
+        return false;
+    m_state = Started;
+    m_begin = point + scrollPosition(m_editor);
+    _moveEndTo(point);
+    emit changed();
+    return true;
+}
+
+bool BoxSelection::update(QPoint point)
+{
+    DebugOutput::write("BoxSelection::update.\n");
+    if (m_state != Started)
+        return false;
+    _moveEndTo(point);
+    emit changed();
+    return true;
+}
+
+bool BoxSelection::finish(QPoint point)
+{
+    DebugOutput::write("BoxSelection::finish.\n");
+    if (m_state != Started)
+        return false;
+    _moveEndTo(point);
+    m_state = Finished;
+    _store();
+    toClipboard(QClipboard::Selection);
+    emit changed();
+    return true;
+}
+
+bool BoxSelection::clear()
+{
+    DebugOutput::write("BoxSelection::clear.\n");
+    if (m_state != Finished)
+        return false;
+    m_state = Empty;
+    m_rows = CursorList();
+    _setRect({});
+    emit changed();
+    return true;
+}
+
+void BoxSelection::synchronize(const BoxSelection& other)
+{
+    DebugOutput::write("BoxSelection::synchronize.\n");
+    if (!checkEnabled())
+        return;
+    m_state = other.m_state;
+    m_begin = other.m_begin;
+    m_rows = CursorList();
+    _setRect(other.m_rect);
+}
+
+QString BoxSelection::toString() const
+{
+    DebugOutput::write("BoxSelection::toString.\n");
+    QStringList lines;
+    for (const QTextCursor& row : m_rows)
+        lines.append(row.selectedText().leftJustified(m_rows.columnCount()));
+    return lines.join(u'\n');
+}
+
+std::unique_ptr<QMimeData> BoxSelection::toMimeData() const
+{
+    // The box format is Latin-1 and only marks the data as a box: readers take the plain text.
+    const QString text = toString();
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    data->setData(mimeType, text.toLatin1());
+    return data;
+}
+
+bool BoxSelection::toClipboard(QClipboard::Mode mode) const
+{
+    const bool toSelection = mode == QClipboard::Selection;
+    DebugOutput::trace(1, "BoxSelection::toClipboard - mode: ", toSelection ? "Selection" : "Clipboard");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    std::unique_ptr<QMimeData> data = toMimeData();
+    if (data->text().isEmpty() || (toSelection && !clipboard->supportsSelection()))
+        return false;
+    clipboard->setMimeData(data.release(), mode);
+    return true;
+}
+
+bool BoxSelection::fromString(const QString& text)
+{
+    DebugOutput::write("BoxSelection::fromString.\n");
+    if (!hasRows() || m_editor.isReadOnly())
+        return false;
+
+    QStringList lines = rectangularLines(QString(text).replace(u'\t', m_tabs.emulatedText()), m_rows.size());
+    const CharacterGrid grid(*m_editor.document());
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        // A short line, and a new one, is first filled up to the left edge.
+        const bool isNew = index >= m_rows.size();
+        if (isNew || (m_rows[index].atBlockEnd() && !m_rows[index].hasSelection())) {
+            const int filled = isNew ? 0 : grid.columnOf(m_rows[index].position());
+            lines[index].prepend(QString(std::max(0, m_rows.firstColumn() - filled), u' '));
+        }
+    }
+
+    QTextCursor cursor;
+    {
+        const EditBlock step(m_editor.document());
+        for (const QTextCursor& row : std::as_const(m_rows)) {
+            cursor = row;
+            cursor.insertText(lines.takeFirst());
+        }
+        for (const QString& line : std::as_const(lines))
+            cursor.insertText(u'\n' + line);
+    }
+    m_editor.setTextCursor(cursor);
+    return true;
+}
+
+bool BoxSelection::fromClipboard()
+{
+    DebugOutput::write("BoxSelection::fromClipboard.\n");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        DebugOutput::trace(1, "BoxSelection::fromClipboard - no mimeData");
+    return data && data->hasText() && fromString(data->text());
+}
+
+bool BoxSelection::removeSelectedText()
+{
+    DebugOutput::write("BoxSelection::removeSelectedText.\n");
+    return _editRows([](QTextCursor& row) { row.removeSelectedText(); });
+}
+
+bool BoxSelection::toUpper()
+{
+    DebugOutput::write("BoxSelection::toUpper.\n");
+    return _convert([](const QString& text) { return text.toUpper(); });
+}
+
+bool BoxSelection::toLower()
+{
+    DebugOutput::write("BoxSelection::toLower.\n");
+    return _convert([](const QString& text) { return text.toLower(); });
+}
+
+bool BoxSelection::mergeCharFormat(const QTextCharFormat& format)
+{
+    DebugOutput::write("BoxSelection::mergeCharFormat.\n");
+    return _editRows([&format](QTextCursor& row) { withoutTrailingSpace(row).mergeCharFormat(format); });
+}
+
+void BoxSelection::_moveEndTo(QPoint point)
+{
+    const QPoint scrolled = scrollPosition(m_editor);
+    m_end = point + scrolled;
+
+    const CharacterGrid grid(*m_editor.document());
+    const CharacterGrid::Row endRow = grid.rowAt(m_end.y());
+    const QRectF rows = endRow.rect() | grid.rowAt(m_begin.y()).rect();
+    const int beginX = qRound(grid.leftOf(grid.columnAt(m_begin.x())));
+    const int endX = qRound(grid.leftOf(grid.columnAt(m_end.x())));
+    _setRect({std::min(beginX, endX), qRound(rows.top()), std::abs(endX - beginX), qRound(rows.height())});
+
+    // The text cursor takes the view along from row to row. Sideways the view follows the corner of the box
+    // instead, or every short line would pull it back.
+    const int position = endRow.positionAt(endX);
+    m_editor.setTextCursor(selecting(m_editor.document(), position, position));
+    const int leftmost = endX - m_editor.viewport()->width();
+    m_editor.horizontalScrollBar()->setValue(std::clamp(scrolled.x(), leftmost, endX));
+}
+
+void BoxSelection::_setRect(const QRect& rect)
+{
+    for (const QRect& area : {std::exchange(m_rect, rect), rect})
+        m_editor.viewport()->update(area.translated(-scrollPosition(m_editor)) + repaintMargins);
+}
+
+void BoxSelection::_store()
+{
+    QTextDocument* document = m_editor.document();
+    const CharacterGrid grid(*document);
+    const int first = grid.columnAt(std::min(m_begin.x(), m_end.x()));
+    const int last = grid.columnAt(std::max(m_begin.x(), m_end.x()));
+
+    m_rows = CursorList(first, last - first);
+    for (const auto& row : grid.rows(std::min(m_begin.y(), m_end.y()), std::max(m_begin.y(), m_end.y())))
+        m_rows.append(
+            selecting(document, row.positionAt(grid.leftOf(first)), row.positionAt(grid.leftOf(last))));
+    DebugOutput::trace(1, "BoxSelection::_store - [", first, ", ", last - first, ", ", m_rows.size(), "]");
+}
+
+bool BoxSelection::_editRows(const std::function<void(QTextCursor&)>& edit)
+{
+    if (!hasRows() || m_editor.isReadOnly())
+        return false;
+
+    const int position = m_editor.textCursor().position();
+    const int lastAnchor = m_rows.last().anchor();
+    const bool wasOnLastRow = position == lastAnchor || position == m_rows.last().position();
+    int lastRowStart = 0;
+    {
+        const EditBlock step(m_editor.document());
+        for (QTextCursor& row : m_rows) {
+            lastRowStart = row.selectionStart();
+            edit(row);
+        }
+    }
+    const int target = wasOnLastRow ? lastRowStart : m_rows.last().position();
+    m_editor.setTextCursor(selecting(m_editor.document(), target, target));
+    return true;
+}
+
+bool BoxSelection::_convert(const std::function<QString(const QString&)>& convert)
+{
+    if (!_editRows([&convert](QTextCursor& row) { row.insertText(convert(row.selectedText())); }))
+        return false;
+    _store();
+    toClipboard(QClipboard::Selection);
+    return true;
+}

@@ -1,0 +1,152 @@
+#include "text/editor/EditingCommands.h"
+
+#include "text/editor/BoxSelection.h"
+#include "text/editor/Cursors.h"
+#include "text/editor/TextSeparator.h"
+
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+/// Selects @p block with its line break, if it has one.
+QTextCursor wholeLine(QTextDocument* document, const QTextBlock& block)
+{
+    const int end = std::min(block.position() + block.length(), document->characterCount() - 1);
+    return selecting(document, block.position(), end);
+}
+
+} // namespace
+
+void EditingCommands::selectWord()
+{
+    DebugOutput::write("TextEditor::selectWord.\n");
+    const QTextBlock block = m_editor.textCursor().block();
+    const QString text = block.text();
+    int begin = m_editor.textCursor().positionInBlock();
+    int end = begin;
+
+    const auto kind = TextSeparator::kindOf(begin < text.size() ? text[begin] : QChar());
+    while (begin > 0 && TextSeparator::kindOf(text[begin - 1]) == kind)
+        --begin;
+    while (end < text.size() && TextSeparator::kindOf(text[end]) == kind)
+        ++end;
+    m_editor.setTextCursor(selecting(m_editor.document(), block.position() + begin, block.position() + end));
+}
+
+void EditingCommands::selectLine()
+{
+    DebugOutput::write("TextEditor::selectLine.\n");
+    m_editor.setTextCursor(wholeLine(m_editor.document(), m_editor.textCursor().block()));
+}
+
+void EditingCommands::selectLine(int index)
+{
+    DebugOutput::trace(1, "TextEditor::selectLine - index: ", index);
+    if (index < 0)
+        return;
+
+    m_box.clear();
+    if (const QTextBlock block = m_editor.document()->findBlockByNumber(index); block.isValid())
+        m_editor.setTextCursor(
+            selecting(m_editor.document(), block.position(), block.position() + block.length() - 1));
+    else
+        m_editor.moveCursor(QTextCursor::End);
+}
+
+void EditingCommands::cut()
+{
+    DebugOutput::write("TextEditor::cut.\n");
+    if (m_editor.isReadOnly())
+        return;
+
+    if (m_box.hasRows()) {
+        m_box.toClipboard(QClipboard::Clipboard);
+        m_box.removeSelectedText();
+        m_box.clear();
+    } else {
+        m_editor.cut();
+    }
+}
+
+void EditingCommands::copy()
+{
+    DebugOutput::write("TextEditor::copy.\n");
+    if (m_box.hasRows())
+        m_box.toClipboard(QClipboard::Clipboard);
+    else
+        m_editor.copy();
+}
+
+void EditingCommands::paste()
+{
+    DebugOutput::write("TextEditor::paste.\n");
+    if (m_editor.isReadOnly())
+        return;
+
+    if (m_box.hasRows()) {
+        m_box.fromClipboard();
+        m_box.clear();
+    } else {
+        m_editor.paste();
+    }
+}
+
+void EditingCommands::clear()
+{
+    DebugOutput::write("TextEditor::clear.\n");
+    if (!m_editor.isReadOnly())
+        _cut(selecting(m_editor.document(), 0, m_editor.document()->characterCount() - 1));
+}
+
+void EditingCommands::upperCase()
+{
+    DebugOutput::write("TextEditor::upperCase.\n");
+    if (QTextCursor cursor = m_editor.textCursor(); !cursor.hasSelection())
+        m_box.toUpper();
+    else if (!m_editor.isReadOnly())
+        cursor.insertText(cursor.selectedText().toUpper());
+}
+
+void EditingCommands::lowerCase()
+{
+    DebugOutput::write("TextEditor::lowerCase.\n");
+    if (QTextCursor cursor = m_editor.textCursor(); !cursor.hasSelection())
+        m_box.toLower();
+    else if (!m_editor.isReadOnly())
+        cursor.insertText(cursor.selectedText().toLower());
+}
+
+void EditingCommands::mergeCharFormat(const QTextCharFormat& format)
+{
+    if (m_editor.isReadOnly())
+        return;
+
+    if (const QTextCursor cursor = m_editor.textCursor(); cursor.hasSelection())
+        withoutTrailingSpace(cursor).mergeCharFormat(format);
+    else if (!m_box.mergeCharFormat(format))
+        m_editor.mergeCurrentCharFormat(format);
+}
+
+void EditingCommands::removeLine()
+{
+    DebugOutput::write("TextEditor::removeLine.\n");
+    if (m_editor.isReadOnly())
+        return;
+
+    const QTextBlock block = m_editor.textCursor().block();
+    QTextCursor line = wholeLine(m_editor.document(), block);
+    // The last line has no line break of its own, so it takes the one before it.
+    if (!block.next().isValid() && block.previous().isValid())
+        line = selecting(m_editor.document(), line.anchor() - 1, line.position());
+
+    m_removedLines.append(line.selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    _cut(line);
+}
+
+void EditingCommands::_cut(const QTextCursor& range)
+{
+    m_box.clear();
+    m_editor.setTextCursor(range);
+    m_editor.cut();
+}
