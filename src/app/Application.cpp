@@ -1,0 +1,112 @@
+#include "app/Application.h"
+
+#include "app/MainWindow.h"
+#include "app/commands/ModalNotice.h"
+#include "files/XmlFileList.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/Util.h"
+#include "framework/QuestionDialog.h"
+#include "icons/IconEngine.h"
+#include "icons/IconNames.h"
+#include "navigation/ScratchFileMonitor.h"
+
+Application::Application(const CommandLineArguments& arguments)
+    : BaseApplication(nullptr, arguments), Counter("Application")
+{}
+
+Application::~Application() = default;
+
+bool Application::initApplicationManager()
+{
+    DebugOutput::write("Application::initApplicationManager.\n");
+
+    CommandLineParser parser = commandLineParser(_arguments());
+    for (QString& orphan : parser.orphans())
+        orphan = File(orphan).expand();
+    _setArguments(parser.arguments());
+
+    return BaseApplication::initApplicationManager();
+}
+
+bool Application::realizeWidget()
+{
+    DebugOutput::write("Application::realizeWidget.\n");
+    if (!BaseApplication::realizeWidget())
+        return false;
+
+    m_scratchFileMonitor = new ScratchFileMonitor(this);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_scratchFileMonitor,
+            &ScratchFileMonitor::deleteScratchFiles);
+
+    m_recentFiles = std::make_unique<XmlFileList>();
+    m_recentFiles->setCheck(true);
+
+    m_mainWindow = std::make_unique<MainWindow>(*this);
+    m_mainWindow->centerOnDesktop();
+    m_mainWindow->setWindowTitle(applicationName());
+    m_mainWindow->show();
+
+    const QString file = commandLineParser(_arguments()).orphans().value(0, Util::workingDirectory());
+    m_mainWindow->open(FileRecord(file));
+
+    emit configurationChanged();
+    return true;
+}
+
+void Application::usage() const
+{
+    _usage("quorlend", tr("[options] [file]"));
+    commandLineParser().usage();
+}
+
+QString Application::applicationVersion() const
+{
+    return QUORLEND_VERSION;
+}
+
+QIcon Application::applicationIcon() const
+{
+    return IconEngine::get(IconNames::program);
+}
+
+void Application::busy()
+{
+    if (m_busyCount++ == 0)
+        m_mainWindow->busy();
+}
+
+void Application::idle()
+{
+    m_busyCount = std::max(m_busyCount - 1, 0);
+    if (m_busyCount == 0)
+        m_mainWindow->idle();
+}
+
+void Application::_configuration()
+{
+    DebugOutput::write("Application::_configuration.\n");
+    emit saveConfiguration();
+}
+
+bool Application::_processCommand(const Server::ServerCommand& command)
+{
+    DebugOutput::write("Application::_processCommand.\n");
+    if (BaseApplication::_processCommand(command))
+        return true;
+    if (command.command() != Server::ServerCommand::RAISE)
+        return false;
+
+    if (m_mainWindow) {
+        m_mainWindow->uniconify();
+        if (const QStringList files = commandLineParser(command.arguments()).orphans(); !files.isEmpty())
+            _askToOpen(files.first());
+    }
+    return true;
+}
+
+void Application::_askToOpen(const QString& file)
+{
+    auto* question = new QuestionDialog(mainWindow(), tr("Accept request for file '%1' ?").arg(file));
+    connect(question, &QDialog::accepted, this, [this, file] { m_mainWindow->open(FileRecord(file)); });
+    ModalNotice::show(question);
+}

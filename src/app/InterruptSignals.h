@@ -1,0 +1,12 @@
+#pragma once
+
+/// Makes SIGINT and SIGTERM end the event loop, so that the program shuts down as it does for "Exit".
+namespace InterruptSignals {
+
+/// Catches the signals from now on. One that comes before the event loop runs is kept for it.
+void install();
+
+/// Needs install(), and the Qt application object.
+void connectToEventLoop();
+
+} // namespace InterruptSignals

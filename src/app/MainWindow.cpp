@@ -1,0 +1,342 @@
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "app/Menu.h"
+#include "app/ViewModeMenu.h"
+#include "app/browser/FileIconProvider.h"
+#include "app/browser/FileInfoCacheDialog.h"
+#include "app/browser/FileInformationDialog.h"
+#include "app/browser/FileSelectionFrame.h"
+#include "app/commands/CvsCommandDialog.h"
+#include "app/commands/CvsReporter.h"
+#include "app/commands/LogDialog.h"
+#include "app/revisions/RevisionCacheDialog.h"
+#include "app/revisions/RevisionFrame.h"
+#include "cvs/CvsInterface.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "foundation/Singleton.h"
+#include "framework/BaseStatusBar.h"
+#include "framework/CustomToolBar.h"
+#include "framework/DockWidget.h"
+#include "framework/InformationDialog.h"
+#include "icons/IconEngine.h"
+#include "icons/IconNames.h"
+#include "navigation/RecentFilesMenu.h"
+#include "navigation/ScratchFileMonitor.h"
+#include "navigation/path/PathEditor.h"
+#include "navigation/places/PlacesWidget.h"
+#include "text/LogWidget.h"
+#include "widgets/BusyWidget.h"
+#include "widgets/FileDialog.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+// What an entry of each cache takes in the resource file, on average.
+constexpr int bytesPerFileRecord = 182;
+constexpr int bytesPerRevision = 153;
+
+/// Turns a size in MiB into a number of entries; -1 while the limit is switched off.
+int cacheLimit(const QString& switchOption, const QString& sizeOption, int bytesPerEntry)
+{
+    const Options& options = OptionStore::get();
+    if (!options.get<bool>(switchOption))
+        return -1;
+
+    constexpr qint64 mebibyte = 1 << 20;
+    const qint64 entries = options.get<int>(sizeOption) * mebibyte / bytesPerEntry;
+    return static_cast<int>(std::clamp<qint64>(entries, -1, std::numeric_limits<int>::max()));
+}
+
+template <typename Dialog, typename Contents>
+void showCache(QWidget* parent, const QString& title, const Contents& cache)
+{
+    Dialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setCache(cache);
+    dialog.centerOnParent().exec();
+}
+
+} // namespace
+
+MainWindow::MainWindow(Application& application)
+    : Counter("MainWindow"),
+      m_application(application),
+      m_iconProvider(new FileIconProvider(this)),
+      m_commandDialog(std::make_unique<CvsCommandDialog>()),
+      m_logDialog(std::make_unique<LogDialog>())
+{
+    DebugOutput::write("MainWindow::MainWindow.\n");
+    setOptionName("MAIN_WINDOW");
+
+    _installActions();
+    _installFrames();
+
+    m_menu = new Menu(*this, application);
+    setMenuBar(m_menu);
+
+    m_statusBar = new BaseStatusBar(this);
+    setStatusBar(m_statusBar);
+    m_statusBar->addLabel(1);
+    m_statusBar->addClock();
+
+    _installToolBar();
+    _installPlaces();
+    _connectFrames();
+
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &MainWindow::_saveConfiguration);
+    Singleton::followConfiguration(this, &MainWindow::_updateConfiguration);
+
+    m_cache.read(OptionStore::get().text("CACHE_FILE"));
+    m_browser->setFileInfoCache(m_cache.fileInfoCache());
+    m_revisions->setRevisionCache(m_cache.revisionCache());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::open(const FileRecord& record)
+{
+    DebugOutput::write("MainWindow::open.\n");
+
+    File file = record.file();
+    if (file.isEmpty())
+        file = FileDialog(this).selectFile(m_browser->path()).getFile();
+    if (file.isEmpty())
+        return;
+
+    m_browser->setFile(file);
+    _setFile(file);
+}
+
+void MainWindow::clearCache()
+{
+    DebugOutput::write("MainWindow::clearCache.\n");
+    m_cache.clear();
+    m_browser->clearCache();
+    m_revisions->clearCache();
+}
+
+void MainWindow::busy()
+{
+    m_busyWidget->start();
+}
+
+void MainWindow::idle()
+{
+    m_busyWidget->stop();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    DebugOutput::write("MainWindow::closeEvent.\n");
+    _saveConfiguration();
+    event->accept();
+
+    // quit() would close the log and the command list first, and they would be stored as hidden.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::_saveConfiguration()
+{
+    DebugOutput::write("MainWindow::_saveConfiguration.\n");
+
+    FileInfoCache statuses = m_browser->fileInfoCache();
+    statuses.setMaxSize(cacheLimit("LIMIT_FILEINFO_CACHE", "FILEINFO_CACHE_SIZE", bytesPerFileRecord));
+    m_cache.setFileInfoCache(statuses);
+
+    RevisionCache revisions = m_revisions->revisionCache();
+    revisions.setMaxSize(cacheLimit("LIMIT_REVISION_CACHE", "REVISION_CACHE_SIZE", bytesPerRevision));
+    m_cache.setRevisionCache(revisions);
+
+    m_cache.write();
+}
+
+void MainWindow::_reload()
+{
+    const File file = m_browser->pathEditor().path().expand();
+    const File directory = file.path();
+    if (!directory.exists()) {
+        InformationDialog(this, tr("Path '%1' is invalid. <Reload> canceled.").arg(directory))
+            .centerOnParent()
+            .exec();
+        return;
+    }
+
+    DebugOutput::trace(1, "MainWindow::_reload - file: ", directory);
+    m_browser->setFile(file);
+}
+
+void MainWindow::_setFile(const File& name)
+{
+    DebugOutput::trace(1, "MainWindow::_setFile - file: ", name);
+
+    const File file = QDir::cleanPath(name.expand());
+    const bool isDirectory = file.isDirectory();
+    const File directory = isDirectory ? file : file.path();
+
+    const QString title = directory.localName();
+    setWindowTitle(title.isEmpty() ? m_application.applicationName() : tr("%1 - Quorlend").arg(title));
+
+    m_revisions->setFile(isDirectory ? File() : file);
+    m_menu->recentFilesMenu().setCurrentFile(directory);
+}
+
+void MainWindow::_placeSelected(const BaseFileInfo& place)
+{
+    DebugOutput::trace(1, "MainWindow::_placeSelected - file: ", place);
+    if (place.isFolder() && !place.file().isEmpty())
+        open(FileRecord(place.file()));
+}
+
+void MainWindow::_updateStatusBar(const CvsCommand& command)
+{
+    const QString subject = command.argumentCount() > 0 ? ' ' + command.argument(0) : QString();
+    m_statusBar->label().setText(command.name() + subject);
+}
+
+void MainWindow::_showFileInfoCache()
+{
+    DebugOutput::write("MainWindow::_showFileInfoCache.\n");
+    showCache<FileInfoCacheDialog>(this, tr("File Information - Quorlend"), m_cache.fileInfoCache());
+}
+
+void MainWindow::_showRevisionCache()
+{
+    DebugOutput::write("MainWindow::_showRevisionCache.\n");
+    showCache<RevisionCacheDialog>(this, tr("Revisions - Quorlend"), m_cache.revisionCache());
+}
+
+void MainWindow::_fileInformation(const FileInfo& fileInfo, const QIcon& icon)
+{
+    DebugOutput::write("MainWindow::_fileInformation.\n");
+    FileInformationDialog dialog(this, fileInfo);
+    dialog.setIcon(icon);
+    dialog.centerOnParent().exec();
+}
+
+void MainWindow::_updateConfiguration()
+{
+    DebugOutput::write("MainWindow::_updateConfiguration.\n");
+    m_commandDialog->restoreVisibility();
+    m_logDialog->restoreVisibility();
+}
+
+void MainWindow::_installActions()
+{
+    m_reloadAction = addAction(IconEngine::get(IconNames::reload), tr("Reload"), this, &MainWindow::_reload);
+    m_reloadAction->setShortcut(QKeySequence::Refresh);
+
+    m_openAction = addAction(IconEngine::get(IconNames::open), tr("Open..."), this, [this] { open(); });
+    m_openAction->setShortcut(QKeySequence::Open);
+    m_openAction->setToolTip(tr("Select file and directory"));
+
+    m_fileInfoCacheAction = addAction(tr("File Cache"), this, &MainWindow::_showFileInfoCache);
+    m_fileInfoCacheAction->setToolTip(tr("Show file cache"));
+
+    m_revisionCacheAction = addAction(tr("Revision Cache"), this, &MainWindow::_showRevisionCache);
+    m_revisionCacheAction->setToolTip(tr("Show revision cache"));
+
+    const QIcon showIcon = IconEngine::get(IconNames::find);
+    m_showCommandListAction =
+        addAction(showIcon, tr("Show Command List"), m_commandDialog.get(), &MonitorDialog::present);
+    m_showLogAction = addAction(showIcon, tr("Show Log"), m_logDialog.get(), &MonitorDialog::present);
+
+    addAction(m_application.closeAction());
+}
+
+void MainWindow::_installFrames()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    m_browser = new FileSelectionFrame(splitter);
+    m_browser->model().setIconProvider(m_iconProvider);
+    m_revisions = new RevisionFrame(splitter);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(&m_browser->pathEditor());
+    layout->addWidget(splitter, 1);
+
+    m_busyWidget = new BusyWidget(central, BusyWidget::BottomRight);
+    m_busyWidget->hide();
+}
+
+void MainWindow::_installToolBar()
+{
+    auto* toolBar = new CustomToolBar(tr("Navigation"), this, "NAVIGATION_TOOLBAR");
+    toolBar->addActions({m_browser->homeDirectoryAction(), m_browser->previousDirectoryAction(),
+                         m_browser->nextDirectoryAction(), m_browser->parentDirectoryAction(),
+                         m_reloadAction});
+    toolBar->addSeparator();
+    toolBar->addActions({m_browser->cvsUpdateDirectoryAction(), m_browser->cvsCheckOutAction()});
+    toolBar->addSeparator();
+    toolBar->addActions(
+        {m_browser->cvsAddAction(), m_browser->cvsRemoveAction(), m_browser->cvsCommitDirectoryAction()});
+    toolBar->addSeparator();
+    toolBar->addAction(m_browser->filePropertiesAction());
+}
+
+void MainWindow::_installPlaces()
+{
+    m_placesDock = new DockWidget(tr("Places"), this, "PLACES");
+    m_placesDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_placesDock->setUseScrollArea(true);
+    m_placesDock->visibilityAction()->setText(tr("Show Favorite Places"));
+    addDockWidget(Qt::LeftDockWidgetArea, m_placesDock);
+
+    auto* places = new PlacesWidget(m_placesDock);
+    places->setIconProvider(m_iconProvider);
+    connect(places, &PlacesWidget::itemSelected, this, &MainWindow::_placeSelected);
+    m_placesDock->setMainWidget(places);
+
+    if (!m_placesDock->visibilityAction()->isChecked())
+        m_placesDock->hide();
+}
+
+void MainWindow::_connectFrames()
+{
+    connect(&m_menu->viewModeMenu(), &ViewModeMenu::viewModeSelected, m_browser,
+            &FileSelectionFrame::setViewMode);
+    connect(&m_browser->pathEditor(), &PathEditor::pathChanged, this, &MainWindow::_reload);
+    connect(m_browser, &FileSelectionFrame::fileSelected, this, &MainWindow::_setFile);
+    connect(m_browser, &FileSelectionFrame::requestFileInformation, this, &MainWindow::_fileInformation);
+    connect(m_browser, &FileSelectionFrame::messageAvailable, &m_logDialog->logWidget(), &LogWidget::append);
+
+    CvsInterface& browserCvs = m_browser->cvsInterface();
+    CvsInterface& revisionCvs = m_revisions->cvsInterface();
+    _follow(browserCvs);
+    _follow(revisionCvs);
+    connect(&browserCvs, &CvsInterface::commandCompleted, m_revisions, &RevisionFrame::commandCompleted);
+    connect(&revisionCvs, &CvsInterface::commandCompleted, m_browser, &FileSelectionFrame::commandCompleted);
+    connect(&revisionCvs, &CvsInterface::scratchFileAdded, m_application.scratchFileMonitor(),
+            &ScratchFileMonitor::add);
+}
+
+void MainWindow::_follow(CvsInterface& cvs)
+{
+    new CvsReporter(cvs, this);
+    connect(&cvs, &CvsInterface::messageAvailable, &m_logDialog->logWidget(), &LogWidget::append);
+
+    CvsCommandModel* commands = &m_commandDialog->model();
+    connect(&cvs, &CvsInterface::commandAdded, commands, &CvsCommandModel::add);
+    connect(&cvs, &CvsInterface::commandRemoved, commands, &CvsCommandModel::remove);
+    connect(&cvs, &CvsInterface::commandCompleted, commands, &CvsCommandModel::remove);
+
+    connect(&cvs, &CvsInterface::commandStarted, &m_application, &Application::busy);
+    connect(&cvs, &CvsInterface::commandCompleted, &m_application, &Application::idle);
+    connect(&cvs, &CvsInterface::commandStarted, this, &MainWindow::_updateStatusBar);
+    connect(&cvs, &CvsInterface::commandCompleted, &m_statusBar->label(), &StatusBarLabel::clear);
+}

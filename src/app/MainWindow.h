@@ -1,0 +1,98 @@
+#pragma once
+
+#include "cvs/Cache.h"
+#include "files/FileRecord.h"
+#include "foundation/Counter.h"
+#include "framework/BaseMainWindow.h"
+
+#include <memory>
+
+class Application;
+class BaseStatusBar;
+class BusyWidget;
+class CvsCommand;
+class CvsCommandDialog;
+class CvsInterface;
+class DockWidget;
+class FileIconProvider;
+class FileSelectionFrame;
+class LogDialog;
+class Menu;
+class RevisionFrame;
+
+/// The file browser beside the revision list, with everything around them. It connects the two, shows what
+/// their cvs commands are doing, and keeps their caches between runs.
+class MainWindow : public BaseMainWindow, private Counter
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Application& application);
+    ~MainWindow() override;
+
+    [[nodiscard]] FileSelectionFrame& fileSelectionFrame() const { return *m_browser; }
+    [[nodiscard]] RevisionFrame& revisionFrame() const { return *m_revisions; }
+    [[nodiscard]] DockWidget& placesDock() const { return *m_placesDock; }
+    [[nodiscard]] LogDialog& logDialog() const { return *m_logDialog; }
+    [[nodiscard]] CvsCommandDialog& commandDialog() const { return *m_commandDialog; }
+
+    [[nodiscard]] QAction* reloadAction() const { return m_reloadAction; }
+    [[nodiscard]] QAction* openAction() const { return m_openAction; }
+    [[nodiscard]] QAction* fileInfoCacheAction() const { return m_fileInfoCacheAction; }
+    [[nodiscard]] QAction* revisionCacheAction() const { return m_revisionCacheAction; }
+    [[nodiscard]] QAction* showCommandListAction() const { return m_showCommandListAction; }
+    [[nodiscard]] QAction* showLogAction() const { return m_showLogAction; }
+
+public slots:
+    /// Opens the file or directory of @p record, or asks for a file when it has none.
+    void open(const FileRecord& record = FileRecord());
+
+    /// Forgets every remembered status and revision.
+    void clearCache();
+
+    /// Start and stop the busy indicator.
+    void busy();
+    void idle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void _saveConfiguration();
+    void _reload();
+    void _setFile(const File& file);
+    void _placeSelected(const BaseFileInfo& place);
+    void _updateStatusBar(const CvsCommand& command);
+    void _showFileInfoCache();
+    void _showRevisionCache();
+    void _fileInformation(const FileInfo& fileInfo, const QIcon& icon);
+    void _updateConfiguration();
+
+private:
+    void _installActions();
+    void _installFrames();
+    void _installToolBar();
+    void _installPlaces();
+    void _connectFrames();
+    void _follow(CvsInterface& cvs);
+
+    Application& m_application;
+    Cache m_cache;
+    FileIconProvider* m_iconProvider;
+    std::unique_ptr<CvsCommandDialog> m_commandDialog;
+    std::unique_ptr<LogDialog> m_logDialog;
+
+    FileSelectionFrame* m_browser = nullptr;
+    RevisionFrame* m_revisions = nullptr;
+    Menu* m_menu = nullptr;
+    BaseStatusBar* m_statusBar = nullptr;
+    BusyWidget* m_busyWidget = nullptr;
+    DockWidget* m_placesDock = nullptr;
+
+    QAction* m_reloadAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_fileInfoCacheAction = nullptr;
+    QAction* m_revisionCacheAction = nullptr;
+    QAction* m_showCommandListAction = nullptr;
+    QAction* m_showLogAction = nullptr;
+};

@@ -1,0 +1,171 @@
+#include "app/browser/DirectoryContents.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds batchTime(100);
+
+bool looksTheSame(const FileInfo& a, const FileInfo& b)
+{
+    return a.type() == b.type() && a.size() == b.size() && a.lastModified() == b.lastModified() &&
+           a.permissions() == b.permissions() && a.user() == b.user() && a.group() == b.group();
+}
+
+} // namespace
+
+DirectoryContents::DirectoryContents(QObject* parent) : QObject(parent)
+{
+    m_batchTimer.setSingleShot(true);
+    m_batchTimer.setInterval(batchTime);
+    connect(&m_batchTimer, &QTimer::timeout, this, &DirectoryContents::_announce);
+}
+
+void DirectoryContents::setDirectory(const File& directory)
+{
+    m_directory = directory;
+    m_rows.clear();
+    m_removed.clear();
+    m_changed.clear();
+}
+
+void DirectoryContents::setListing(const QList<BaseFileInfo>& entries, bool isWorkingCopy)
+{
+    // A row that only cvs knows of stays until cvs is asked again, or it would blink at every listing.
+    QSet<QString> stale;
+    for (Row& row : m_rows) {
+        row.confirmed = false;
+        if (row.listed || !isWorkingCopy || row.record.status() == FileInfo::UP_TO_DATE)
+            stale.insert(row.record.file());
+    }
+
+    m_rows.reserve(entries.size());
+    for (const BaseFileInfo& entry : entries) {
+        FileInfo record(entry);
+        if (isWorkingCopy && record.isDocument())
+            record.setStatus(_rememberedStatus(record));
+        _setRow({.record = record, .listed = true, .exists = !record.isBrokenLink()});
+        stale.remove(entry.file());
+    }
+
+    for (const QString& file : std::as_const(stale))
+        _removeRow(file);
+    _announce();
+}
+
+void DirectoryContents::addStatuses(const FileInfo::List& records)
+{
+    for (const FileInfo& record : records) {
+        if (record.file().path() == m_directory)
+            _addStatus(record);
+        else if (record.status() & (FileInfo::LOCALLY_REMOVED | FileInfo::REMOTELY_ADDED))
+            m_cache.remove(record);
+        else
+            m_cache.insert(record);
+    }
+
+    if (!m_batchTimer.isActive())
+        m_batchTimer.start();
+}
+
+void DirectoryContents::dropUnconfirmed(const std::function<bool(const File&)>& isUnderCvs)
+{
+    QList<Row> unconfirmed;
+    for (const Row& row : std::as_const(m_rows)) {
+        if (!row.confirmed && (!row.listed || row.record.status()))
+            unconfirmed << row;
+    }
+
+    for (Row& row : unconfirmed) {
+        const File& file = row.record.file();
+        if (!row.listed) {
+            _removeRow(file);
+        } else if (!isUnderCvs(file)) {
+            m_cache.remove(FileInfo(file, FileInfo::DOCUMENT));
+            row.record.setStatus(FileInfo::UNKNOWN);
+            _setRow(row);
+        }
+    }
+    _announce();
+}
+
+bool DirectoryContents::exists(const File& file) const
+{
+    const auto row = m_rows.find(file);
+    return row != m_rows.end() && row->exists;
+}
+
+FileInfo::Status DirectoryContents::_rememberedStatus(const FileInfo& record) const
+{
+    const std::optional<FileInfo> remembered = m_cache.find(record.file());
+    if (!remembered)
+        return FileInfo::UNKNOWN;
+
+    const bool editedSince =
+        remembered->status() == FileInfo::UP_TO_DATE && record.lastModified() > remembered->creation();
+    return editedSince ? FileInfo::LOCALLY_MODIFIED : remembered->status();
+}
+
+void DirectoryContents::_addStatus(FileInfo answer)
+{
+    const File& file = answer.file();
+    const auto known = m_rows.constFind(file);
+    const bool hasRow = known != m_rows.cend();
+    if (hasRow && !known->record.isDocument())
+        return;
+
+    const bool exists = file.exists();
+    const bool listed = hasRow && known->listed && exists;
+    if (!exists && answer.status() == FileInfo::REMOTELY_MODIFIED)
+        answer.setStatus(FileInfo::REMOTELY_ADDED);
+
+    // The row keeps the type that the disk gave it: to cvs, hidden files and links are plain documents.
+    FileInfo record = listed ? known->record : exists ? FileInfo(BaseFileInfo::fromDisk(file)) : answer;
+    record.setStatus(answer.status());
+    record.update();
+
+    if (exists) {
+        // A file whose clock runs ahead must not look edited since.
+        answer.setCreation(std::max(answer.creation(), record.lastModified()));
+        m_cache.insert(answer);
+    } else {
+        m_cache.remove(answer);
+    }
+
+    if (answer.status() == FileInfo::UP_TO_DATE && !(exists && hasRow))
+        _removeRow(file);
+    else
+        _setRow({.record = record, .listed = listed, .exists = exists, .confirmed = true});
+}
+
+void DirectoryContents::_setRow(const Row& row)
+{
+    const File& file = row.record.file();
+    const auto old = m_rows.constFind(file);
+    const bool isNew = old == m_rows.cend();
+
+    // To a model, a record of another type is another row.
+    if (!isNew && old->record != row.record)
+        m_removed << old->record;
+    if (isNew || old->exists != row.exists || !looksTheSame(old->record, row.record))
+        m_changed.insert(file);
+    m_rows.insert(file, row);
+}
+
+void DirectoryContents::_removeRow(const File& file)
+{
+    if (m_rows.contains(file))
+        m_removed << m_rows.take(file).record;
+    m_changed.remove(file);
+}
+
+void DirectoryContents::_announce()
+{
+    m_batchTimer.stop();
+    if (m_removed.isEmpty() && m_changed.isEmpty())
+        return;
+
+    FileInfo::List changed;
+    changed.reserve(m_changed.size());
+    for (const QString& file : std::exchange(m_changed, {}))
+        changed << m_rows.constFind(file)->record;
+    emit rowsChanged(std::exchange(m_removed, {}), changed);
+}

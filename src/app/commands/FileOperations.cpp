@@ -1,0 +1,198 @@
+#include "app/commands/FileOperations.h"
+
+#include "app/commands/CvsAddDialog.h"
+#include "app/commands/CvsCheckOutDialog.h"
+#include "app/commands/CvsCommitDialog.h"
+#include "app/commands/CvsRemoveDialog.h"
+#include "app/commands/Editors.h"
+#include "app/commands/ModalNotice.h"
+#include "app/commands/RemoveFilesDialog.h"
+#include "cvs/CvsInterface.h"
+#include "foundation/OptionStore.h"
+#include "foundation/TimeStamp.h"
+#include "foundation/Util.h"
+#include "framework/InformationDialog.h"
+
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+namespace {
+
+/// More would not fit on the screen.
+constexpr int mostFailuresNamed = 10;
+
+bool isAccepted(BaseDialog& dialog, const QString& title)
+{
+    return dialog.setWindowTitle(title).centerOnParent().exec() == QDialog::Accepted;
+}
+
+template <typename Predicate>
+FileInfo::List without(FileInfo::List records, Predicate unwanted)
+{
+    records.removeIf(unwanted);
+    return records;
+}
+
+} // namespace
+
+FileOperations::FileOperations(QWidget* parent, CvsInterface& cvs, const File& directory,
+                               const FileInfo::List& selection)
+    : m_parent(parent), m_cvs(cvs), m_directory(directory), m_selection(selection)
+{}
+
+void FileOperations::edit()
+{
+    for (const FileInfo& record : std::as_const(m_selection)) {
+        if (record.isDocument() && record.file().exists() && !Editors::edit(m_parent, record.file()))
+            return;
+    }
+}
+
+void FileOperations::deleteFromDisk()
+{
+    RemoveFilesDialog dialog(m_parent, m_selection);
+    if (isAccepted(dialog, tr("Delete Files - Quorlend")))
+        _changeOnDisk(m_selection, _deleteFile);
+}
+
+void FileOperations::checkOut()
+{
+    CvsCheckOutDialog dialog(m_parent);
+    dialog.setRoot(m_cvs.root().isEmpty() ? OptionStore::get().text("DEFAULT_CVSROOT") : m_cvs.root());
+    if (!isAccepted(dialog, tr("Checkout Files - Quorlend")))
+        return;
+
+    m_cvs.checkOut(m_directory, dialog.root(), dialog.modules(), dialog.localName());
+    OptionStore::get().setRaw("DEFAULT_CVSROOT", dialog.root());
+}
+
+void FileOperations::update()
+{
+    _update(m_selection);
+}
+
+void FileOperations::updateDirectory()
+{
+    _update({});
+}
+
+void FileOperations::add()
+{
+    CvsAddDialog dialog(m_parent, without(m_selection, std::mem_fn(&FileInfo::isLink)));
+    if (!isAccepted(dialog, tr("Add Files - Quorlend")))
+        return;
+
+    const FileInfo::List files = dialog.selectedFiles();
+    m_cvs.add(m_directory, files);
+    m_cvs.logStatus(m_directory, files);
+}
+
+void FileOperations::remove()
+{
+    CvsRemoveDialog dialog(m_parent, without(m_selection, std::not_fn(&FileInfo::isDocument)));
+    dialog.setMode(CvsRemoveDialog::DELETE_FILES);
+    if (!isAccepted(dialog, tr("Remove Files - Quorlend")))
+        return;
+
+    const bool deletes = dialog.mode() == CvsRemoveDialog::DELETE_FILES;
+    const FileInfo::List gone =
+        _changeOnDisk(dialog.selectedFiles(), deletes ? _deleteFile : _renameAsRemoved);
+
+    // Without names, cvs would remove every missing file of the tree.
+    if (gone.isEmpty())
+        return;
+    m_cvs.remove(m_directory, gone);
+    m_cvs.logStatus(m_directory, gone);
+}
+
+void FileOperations::commit()
+{
+    const auto isLinkToFile = [](const FileInfo& record) { return record.isDocument() && record.isLink(); };
+    CvsCommitDialog dialog(m_parent, without(m_selection, isLinkToFile));
+    if (isAccepted(dialog, tr("Commit Files - Quorlend")))
+        _commit(dialog.comment(), dialog.selectedFiles());
+}
+
+void FileOperations::commitDirectory()
+{
+    FileInfo directory(m_directory, FileInfo::FOLDER);
+    directory.update();
+
+    CvsCommitDialog dialog(m_parent, directory);
+    if (isAccepted(dialog, tr("Commit Directory - Quorlend")))
+        _commit(dialog.comment(), {});
+}
+
+void FileOperations::_update(const FileInfo::List& files)
+{
+    m_cvs.update(m_directory, files);
+    m_cvs.logStatus(m_directory, files);
+}
+
+void FileOperations::_commit(const QString& comment, const FileInfo::List& files)
+{
+    const std::optional<File> commentFile = _writeCommentFile(comment);
+    if (!commentFile)
+        return;
+
+    m_cvs.commit(m_directory, *commentFile, files);
+    m_cvs.logStatus(m_directory, files);
+}
+
+std::optional<File> FileOperations::_writeCommentFile(const QString& comment)
+{
+    if (comment.isEmpty())
+        return File();
+
+    // The directory is open to everybody; a QTemporaryFile is new, and for its owner's eyes only.
+    const File name =
+        QString("_cvs_commit_%1_%2_%3_XXXXXX.tmp")
+            .arg(Util::user(), QString::number(TimeStamp::now().unixTime()), QString::number(Util::pid()));
+    QTemporaryFile file(name.addPath(Util::tmp()));
+    const QByteArray bytes = comment.toLocal8Bit();
+    if (file.open() && file.write(bytes) == bytes.size() && file.flush()) {
+        file.setAutoRemove(false);
+        return file.fileName();
+    }
+
+    const QString message = tr("Unable to write the comment to a file in '%1': %2\n<Commit> canceled.");
+    ModalNotice::show(new InformationDialog(m_parent, message.arg(Util::tmp(), file.errorString())));
+    return std::nullopt;
+}
+
+QString FileOperations::_deleteFile(const File& file)
+{
+    // This removes a link and not what it points to, and unlike File it says why it failed.
+    std::error_code error;
+    std::filesystem::remove_all(QFile::encodeName(file).toStdString(), error);
+    return error ? tr("Unable to delete '%1': %2").arg(file, QString::fromStdString(error.message()))
+                 : QString();
+}
+
+QString FileOperations::_renameAsRemoved(const File& file)
+{
+    const File newName = file.truncatedName() + "_removed." + file.extension();
+    QFile source(file);
+    if (!source.exists() || source.rename(newName))
+        return {};
+    return tr("Unable to rename '%1' to '%2': %3").arg(file, newName.localName(), source.errorString());
+}
+
+FileInfo::List FileOperations::_changeOnDisk(const FileInfo::List& files, QString (*change)(const File&))
+{
+    FileInfo::List changed;
+    QStringList failures;
+    for (const FileInfo& record : files) {
+        if (const QString failure = change(record.file()); failure.isEmpty())
+            changed << record;
+        else
+            failures << failure;
+    }
+
+    if (const qsizetype unnamed = failures.size() - mostFailuresNamed; unnamed > 0)
+        failures = failures.first(mostFailuresNamed) << tr("... and %1 more.").arg(unnamed);
+    if (!failures.isEmpty())
+        ModalNotice::show(new InformationDialog(m_parent, failures.join('\n')));
+    return changed;
+}

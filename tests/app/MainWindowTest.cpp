@@ -1,0 +1,133 @@
+#include "RunningProgram.h"
+#include "app/Startup.h"
+#include "app/commands/CvsCommandDialog.h"
+#include "app/commands/LogDialog.h"
+#include "cvs/CvsInterface.h"
+#include "foundation/OptionStore.h"
+#include "framework/DockWidget.h"
+#include "framework/InformationDialog.h"
+#include "navigation/path/PathEditor.h"
+#include "support/CvsRepository.h"
+#include "support/gui/ModalAnswer.h"
+#include "widgets/BusyWidget.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QToolBar>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { RunningProgram::forgetSettings(); }
+
+    void aRestartShowsWhatIsRememberedBeforeCvsAnswers()
+    {
+        const CvsRepository repository({{"a.c", "a\n"}, {"b.c", "b\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("b.c", "changed\n");
+        const RunningProgram::Statuses statuses{{"a.c", FileInfo::UP_TO_DATE},
+                                                {"b.c", FileInfo::LOCALLY_MODIFIED}};
+
+        RunningProgram first(mine.file("a.c"));
+        EVENTUALLY_COMPARE(first.statuses(), statuses);
+        EVENTUALLY_COMPARE(first.revisionNames(), QStringList{"1.1"});
+        first.exit();
+
+        // This cvs never answers.
+        RunningProgram second(mine.file("a.c"));
+        OptionStore::get().setRaw("CVS", "sh -c \"exec sleep 600\"");
+        QCOMPARE(second.revisionNames(), QStringList{"1.1"});
+        EVENTUALLY_COMPARE(second.statuses(), statuses);
+
+        // The indicator turns for as long as either frame is at work.
+        const auto* indicator = second.window().findChild<BusyWidget*>();
+        EVENTUALLY(second.pendingCommands() == 3 && indicator->isVisible());
+        second.browser().cvsInterface().abort();
+        EVENTUALLY_COMPARE(second.pendingCommands(), 1);
+        QVERIFY(indicator->isVisible());
+        second.revisions().cvsInterface().abort();
+        EVENTUALLY(!indicator->isVisible());
+
+        second.window().clearCache();
+        second.exit();
+        const RunningProgram third(mine.file("a.c"));
+        QVERIFY(third.browser().fileInfoCache().isEmpty() && third.revisionNames().isEmpty());
+    }
+
+    void theCacheIsCutToItsLimit_data()
+    {
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("limit on") << true << 5761;
+        QTest::newRow("limit off") << false << 6000;
+    }
+    void theCacheIsCutToItsLimit()
+    {
+        QFETCH(bool, limited);
+        QFETCH(int, kept);
+        FileInfoCache cache;
+        for (int i = 0; i < 6000; ++i)
+            cache.insert(FileInfo(QString("/w/%1").arg(i), FileInfo::DOCUMENT, FileInfo::UP_TO_DATE));
+
+        RunningProgram first(QDir::homePath());
+        first.browser().setFileInfoCache(cache);
+        OptionStore::get().set("FILEINFO_CACHE_SIZE", 1);
+        OptionStore::get().set("LIMIT_FILEINFO_CACHE", limited);
+        first.exit();
+        QCOMPARE(RunningProgram(QDir::homePath()).browser().fileInfoCache().size(), kept);
+    }
+
+    void windowsComeBackAsTheyWereLeft()
+    {
+        RunningProgram first(QDir::homePath());
+        first.window().showLogAction()->trigger();
+        first.window().showCommandListAction()->trigger();
+        first.window().logDialog().highVerbosityAction()->trigger();
+        first.revisions().visibilityAction()->trigger();
+        QTest::keyClick(&first.window().commandDialog(), Qt::Key_Escape);
+        const bool hadPlaces = first.window().placesDock().isVisible();
+        first.exit();
+
+        const RunningProgram second(QDir::homePath());
+        QVERIFY(second.window().logDialog().isVisible());
+        QVERIFY(second.window().logDialog().highVerbosityAction()->isChecked());
+        QVERIFY(!second.window().commandDialog().isVisible());
+        QVERIFY(!second.revisions().isVisible());
+        QVERIFY(second.window().findChild<QToolBar*>()->isVisible());
+        QCOMPARE(second.window().placesDock().isVisible(), hadPlaces);
+    }
+
+    void anInvalidLocationIsRefused()
+    {
+        const RunningProgram program(QDir::homePath());
+        program.browser().pathEditor().setPath("/no/such/place");
+
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        program.press(Qt::Key_F5);
+        QCOMPARE(notice.text(), "Path '/no/such' is invalid. <Reload> canceled.");
+        QCOMPARE(program.browser().path(), QDir::homePath());
+    }
+
+    void theDefaultProgramsAreThoseInstalled()
+    {
+        const QTemporaryDir bin;
+        const auto restore = qScopeGuard([before = qgetenv("PATH")] { qputenv("PATH", before); });
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const auto defaults = [] {
+            Startup::applySystemOptions();
+            const Options& options = OptionStore::get();
+            return QStringList{options.text("CVS"), options.text("EDITOR"), options.text("DIFF_EDITOR")};
+        };
+        QCOMPARE(defaults(), (QStringList{"CVS-NOTFOUND", "EDITOR-NOTFOUND", "EDITOR-NOTFOUND --diff"}));
+
+        const QStringList programs{"cvs", "mousepad", "meld"};
+        for (const QString& name : programs)
+            QVERIFY(QFile::setPermissions(WorkingCopy(bin.path()).write(name, ""), QFile::ExeOwner));
+        QCOMPARE(defaults(), programs);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

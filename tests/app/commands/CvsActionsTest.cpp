@@ -1,0 +1,290 @@
+#include "../RunningProgram.h"
+#include "app/commands/CvsAddDialog.h"
+#include "app/commands/CvsCheckOutDialog.h"
+#include "app/commands/CvsCommitDialog.h"
+#include "app/commands/CvsLockDialog.h"
+#include "app/commands/CvsRemoveDialog.h"
+#include "foundation/OptionStore.h"
+#include "framework/InformationDialog.h"
+#include "support/CvsRepository.h"
+#include "support/gui/ModalAnswer.h"
+#include "text/TextEditor.h"
+#include "views/TreeView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace {
+
+using Statuses = RunningProgram::Statuses;
+
+ModalAnswer committing(const QString& comment)
+{
+    return ModalAnswer::to<CvsCommitDialog>([comment](CvsCommitDialog& dialog) {
+        dialog.commentEditor().setPlainText(comment);
+        ModalAnswer::click(dialog, "Commit");
+    });
+}
+
+ModalAnswer removing(const QString& mode)
+{
+    return ModalAnswer::to<CvsRemoveDialog>([mode](CvsRemoveDialog& dialog) {
+        QCOMPARE(dialog.mode(), CvsRemoveDialog::DELETE_FILES);
+        ModalAnswer::click(dialog, mode);
+        ModalAnswer::click(dialog, "Remove");
+    });
+}
+
+QFileInfoList commentFiles()
+{
+    return QDir::temp().entryInfoList({"_cvs_commit_*"});
+}
+
+} // namespace
+
+/// The cvs actions, from the click to the repository.
+class CvsActionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { RunningProgram::forgetSettings(); }
+
+    void checksOutAModule()
+    {
+        const CvsRepository repository({{"a.c", "a\n"}, {"doc/notes", "n\n"}});
+        const RunningProgram program(repository.workspace());
+
+        auto answer = ModalAnswer::to<CvsCheckOutDialog>([&](CvsCheckOutDialog& dialog) {
+            const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+            QTest::keyClicks(fields[0], repository.root());
+            QTest::keyClicks(fields[1], CvsRepository::module);
+            ModalAnswer::click(dialog, "Use a different name for the local directory");
+            QTest::keyClicks(fields[2], "mine");
+            QTest::keyClick(fields[2], Qt::Key_Return);
+        });
+        program.clickToolButton(program.browser().cvsCheckOutAction());
+
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        program.doubleClick("mine");
+        EVENTUALLY_COMPARE(program.statuses(), (Statuses{{"a.c", FileInfo::UP_TO_DATE}}));
+        QCOMPARE(program.names(), (QStringList{"CVS", "doc", "a.c"}));
+        QCOMPARE(OptionStore::get().text("DEFAULT_CVSROOT"), repository.root());
+    }
+
+    void addsAndCommitsFilesWithASubdirectory()
+    {
+        const CvsRepository repository({{"lib/old.c", "old\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("lib/old.c", "changed\n");
+        mine.write("new.c", "new\n");
+        mine.write("private.txt", "not for others\n");
+        const RunningProgram program(mine.directory(), FileSelectionFrame::Details);
+
+        program.click("new.c");
+        program.click("private.txt", Qt::ShiftModifier);
+        auto leaveOneOut = ModalAnswer::to<CvsAddDialog>([](CvsAddDialog& dialog) {
+            const QModelIndex first = dialog.model().index(0, 0);
+            QCOMPARE(first.data(), "private.txt");
+            QTest::mouseClick(dialog.list().viewport(), Qt::LeftButton, {},
+                              dialog.list().visualRect(first).center());
+            ModalAnswer::click(dialog, "Add");
+        });
+        program.clickToolButton(program.browser().cvsAddAction());
+        EVENTUALLY_COMPARE(program.statuses(), (Statuses{{"new.c", FileInfo::LOCALLY_ADDED},
+                                                         {"private.txt", FileInfo::UNKNOWN}}));
+
+        const QString comment = "Zażółć gęślą\n\n日本語 — €";
+        program.click("lib");
+        program.click("new.c", Qt::ShiftModifier);
+        auto commit = committing(comment);
+        program.choose("Commit");
+        EVENTUALLY_COMPARE(program.status("new.c"), FileInfo::UP_TO_DATE);
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+
+        const WorkingCopy theirs = repository.checkOut("theirs");
+        QCOMPARE(theirs.read("new.c"), "new\n");
+        QCOMPARE(theirs.read("lib/old.c"), "changed\n");
+        QVERIFY(!theirs.file("private.txt").exists());
+        for (const QString name : {"new.c", "lib/old.c"})
+            QVERIFY2(theirs.cvs({"log", name}).contains(comment.toUtf8()), qPrintable(name));
+        QVERIFY(commentFiles().isEmpty());
+    }
+
+    void updatesAFileAndThenTheDirectory()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}, {"b.c", "1\n"}, {"lib/c.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        repository.checkOut("theirs").commit(
+            {{"a.c", "2\n"}, {"b.c", "2\n"}, {"lib/c.c", "2\n"}, {"new.c", "2\n"}});
+        const RunningProgram program(mine.directory());
+        EVENTUALLY_COMPARE(program.status("new.c"), FileInfo::REMOTELY_ADDED);
+
+        program.click("a.c");
+        program.choose("Update");
+        EVENTUALLY_COMPARE(program.status("a.c"), FileInfo::UP_TO_DATE);
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QCOMPARE(mine.read("a.c") + mine.read("b.c"), "2\n1\n");
+
+        program.clickToolButton(program.browser().cvsUpdateDirectoryAction());
+        EVENTUALLY_COMPARE(program.statuses(), (Statuses{{"a.c", FileInfo::UP_TO_DATE},
+                                                         {"b.c", FileInfo::UP_TO_DATE},
+                                                         {"new.c", FileInfo::UP_TO_DATE}}));
+        QCOMPARE(mine.read("b.c") + mine.read("lib/c.c"), "2\n2\n");
+        QCOMPARE(program.selectedNames(), QStringList{"a.c"});
+    }
+
+    void removesByDeletingAndByRenaming()
+    {
+        const CvsRepository repository({{"a.txt", "a\n"}, {"b.txt", "b\n"}, {"stays.txt", "s\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        const RunningProgram program(mine.directory());
+
+        for (const auto& [name, mode] :
+             {std::pair{"a.txt", "Remove files from disk"}, {"b.txt", "Rename files on disk"}}) {
+            program.click(name);
+            auto answer = removing(mode);
+            program.clickToolButton(program.browser().cvsRemoveAction());
+            EVENTUALLY_COMPARE(program.status(name), FileInfo::LOCALLY_REMOVED);
+            QVERIFY(!mine.file(name).exists());
+        }
+        QCOMPARE(mine.read("b_removed.txt"), "b\n");
+
+        auto commit = committing({});
+        program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+        EVENTUALLY_COMPARE(program.statuses(), (Statuses{{"b_removed.txt", FileInfo::UNKNOWN},
+                                                         {"stays.txt", FileInfo::UP_TO_DATE}}));
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QCOMPARE(QDir(repository.checkOut("theirs").directory()).entryList(QDir::Files),
+                 QStringList{"stays.txt"});
+    }
+
+    void aFileThatCannotBeRenamedIsNotRemoved()
+    {
+        const CvsRepository repository({{"a.txt", "a\n"}, {"lost.txt", "l\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("a_removed.txt", "precious\n");
+        QVERIFY(mine.file("lost.txt").remove());
+        const RunningProgram program(mine.directory());
+
+        program.click("a.txt");
+        auto answer = removing("Rename files on disk");
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        program.clickToolButton(program.browser().cvsRemoveAction());
+        QVERIFY(notice.wait());
+        QVERIFY2(notice.text().contains("'a_removed.txt': Destination file exists"),
+                 qPrintable(notice.text()));
+
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QCOMPARE(mine.read("a.txt") + mine.read("a_removed.txt"), "a\nprecious\n");
+        QVERIFY(!mine.read("CVS/Entries").contains("/-1."));
+    }
+
+    void aRefusedCommitSaysWhyAndKeepsItsComment()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        repository.checkOut("theirs").commit({{"a.c", "theirs\n"}});
+        mine.write("a.c", "mine\n");
+        const RunningProgram program(mine.directory());
+
+        auto commit = committing("Hard-won words");
+        auto refusal = ModalAnswer::clicking<InformationDialog>("Close");
+        program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+        QVERIFY(refusal.wait());
+        QVERIFY2(
+            refusal.text().startsWith("Commit aborted for the following reason:\n Up-to-date check failed"),
+            qPrintable(refusal.text()));
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto again = ModalAnswer::to<CvsCommitDialog>([](CvsCommitDialog& dialog) {
+                QCOMPARE(dialog.comment(), "Hard-won words");
+                dialog.commentEditor().setPlainText("Second thoughts");
+                ModalAnswer::click(dialog, "Cancel");
+            });
+            program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+        }
+    }
+
+    void nothingIsCommittedWithoutItsComment()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("a.c", "2\n");
+        const RunningProgram program(mine.directory());
+        EVENTUALLY(program.log().contains("cvs -n update completed"));
+
+        const auto restore = qScopeGuard([before = qgetenv("TMPDIR")] { qputenv("TMPDIR", before); });
+        qputenv("TMPDIR", "/nowhere");
+        auto commit = committing("Words");
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+        QVERIFY(notice.wait());
+        QVERIFY2(notice.text().contains("'/nowhere': No such file"), qPrintable(notice.text()));
+        QVERIFY(!program.log().contains("cvs commit"));
+    }
+
+    void aLockAbortsEverythingWhenTheUserSaysSo()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("a.c", "2\n");
+        const RunningProgram program(mine.directory());
+        EVENTUALLY(program.log().contains("cvs -n update completed"));
+        repository.setLocked(true);
+
+        auto commit = committing("Words");
+        auto lock = ModalAnswer::to<CvsLockDialog>([&](CvsLockDialog& dialog) {
+            QVERIFY2(dialog.text().startsWith("Found CVS lock in '" + repository.moduleDirectory() +
+                                              "' held by user '"),
+                     qPrintable(dialog.text()));
+            QCOMPARE(program.pendingCommands(), 2);
+            QCOMPARE(commentFiles().size(), 1);
+            QVERIFY(!(commentFiles().first().permissions() & (QFile::ReadGroup | QFile::ReadOther)));
+            ModalAnswer::click(dialog, "Ok");
+        });
+        program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+        QVERIFY(lock.wait());
+
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QVERIFY(program.log().contains("cvs commit aborted."));
+        QVERIFY(commentFiles().isEmpty());
+        repository.setLocked(false);
+        QCOMPARE(repository.locks(), QStringList());
+        QCOMPARE(repository.checkOut("theirs").read("a.c"), "1\n");
+    }
+
+    void aLockIsWaitedOutWhenTheUserSaysSo()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        repository.setLocked(true);
+
+        auto lock = ModalAnswer::clicking<CvsLockDialog>("Cancel");
+        const RunningProgram program(mine.directory());
+        QVERIFY(lock.wait());
+        QCOMPARE(program.pendingCommands(), 2);
+
+        repository.setLocked(false);
+        EVENTUALLY_COMPARE(program.status("a.c"), FileInfo::UP_TO_DATE);
+    }
+
+    void aMissingCvsIsReportedOnce()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}});
+        const RunningProgram program(repository.checkOut("mine").directory());
+        OptionStore::get().setRaw("CVS", "no-such-program");
+
+        auto notice = ModalAnswer::to<InformationDialog>([&](InformationDialog& dialog) {
+            EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+            QCOMPARE(program.window().findChildren<InformationDialog*>().size(), 1);
+            ModalAnswer::click(dialog, "Close");
+        });
+        QVERIFY(notice.wait());
+        QVERIFY2(notice.text().startsWith("cvs status: "), qPrintable(notice.text()));
+    }
+};
+
+QTEST_MAIN(CvsActionsTest)
+#include "CvsActionsTest.moc"
