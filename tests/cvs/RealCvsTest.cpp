@@ -258,7 +258,7 @@ private slots:
             cvs.logStatus(copy.directory());
             firstOutput.exec();
 
-            // With nobody reading, cvs fills the pipe and stands still while it holds its lock.
+            // The rest of its output overfills the pipe, so cvs cannot have finished and let go of its lock.
             if (!byDestruction) {
                 const qsizetype reported = cvs.records.size();
                 cvs.abort(CvsCommand::STATUS);
