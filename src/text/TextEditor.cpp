@@ -261,6 +261,7 @@ void TextEditor::synchronize(TextEditor* other)
     DebugOutput::write("TextEditor::synchronize.\n");
     m_box->clear();
     m_highlight->clear();
+    setSynchronized(false);
 
     // The switches come first: they shape the layout of the document, which is about to be shared.
     tabEmulationAction()->setChecked(other->hasTabEmulation());

@@ -123,7 +123,6 @@ void BoxSelection::synchronize(const BoxSelection& other)
     if (!checkEnabled())
         return;
     m_state = other.m_state;
-    m_begin = other.m_begin;
     m_rows = CursorList();
     _setRect(other.m_rect);
 }

@@ -72,12 +72,12 @@ void DropInput::_moveBox(const QString& text, QPoint point)
 {
     QTextCursor target = m_editor.cursorForPosition(point);
     const int height = m_box.rect().height();
-    const int revision = m_editor.document()->revision();
+    const int undoSteps = m_editor.document()->availableUndoSteps();
     m_box.removeSelectedText();
 
     // The removal has to be laid out before the new box can be placed, so its step of Undo is reopened.
     const QRect caret = m_editor.cursorRect(target);
-    if (m_editor.document()->revision() == revision)
+    if (m_editor.document()->availableUndoSteps() == undoSteps)
         target.beginEditBlock();
     else
         target.joinPreviousEditBlock();

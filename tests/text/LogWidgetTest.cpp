@@ -1,0 +1,153 @@
+#include "ShownEditor.h"
+#include "support/TestApplication.h"
+#include "text/LogWidget.h"
+
+#include <QScrollBar>
+
+#include <ctime>
+
+namespace {
+
+void appendLines(LogWidget& log, int count)
+{
+    for (int line = 0; line < count; ++line)
+        log.append("cvs status: Examining a/directory\n", line % 2 ? Format::Italic : Format::Default);
+}
+
+} // namespace
+
+class LogWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stylesEachPieceAndFiltersByLevel()
+    {
+        LogWidget log;
+        const auto lastFormat = [&log] { return log.textCursor().charFormat(); };
+        log.append("<b>a", Format::Bold | Format::Strike, Qt::red);
+        QCOMPARE(lastFormat().fontWeight(), QFont::Bold);
+        QVERIFY(lastFormat().fontStrikeOut() && !lastFormat().fontItalic());
+        QCOMPARE(lastFormat().foreground().color(), Qt::red);
+        log.append("b");
+        QVERIFY(!lastFormat().hasProperty(QTextFormat::FontWeight));
+        QCOMPARE(lastFormat().foreground().color(), log.palette().color(QPalette::Text));
+
+        log.append("hidden", {}, {}, 1);
+        log.setVerbosity(1);
+        log.append("c", {}, {}, 1);
+        QCOMPARE(log.toPlainText(), "<b>abc");
+        QVERIFY(!log.document()->isUndoAvailable());
+
+        QGuiApplication::clipboard()->setText("kept");
+        log.clear();
+        QCOMPARE(log.toPlainText(), "");
+        QCOMPARE(clipboardText(), "kept");
+    }
+
+    void followsTheEndUnlessScrolledAway()
+    {
+        ShownEditor<LogWidget> log;
+        QScrollBar* bar = log.verticalScrollBar();
+        const auto dragSliderTo = [bar](int value) {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(value);
+            bar->setSliderDown(false);
+        };
+        appendLines(log, 100);
+        QVERIFY(bar->value() > 0 && log.isCursorVisible() && log.textCursor().atEnd());
+
+        log.selectAll();
+        const QString selected = log.selected();
+        dragSliderTo(20);
+        appendLines(log, 10);
+        QCOMPARE(bar->value(), 20);
+        QCOMPARE(log.selected(), selected);
+
+        dragSliderTo(bar->maximum());
+        appendLines(log, 10);
+        QVERIFY(log.isCursorVisible() && log.textCursor().atEnd());
+
+        log.press(Qt::Key_PageUp);
+        log.press(Qt::Key_PageUp);
+        const int away = bar->value();
+        appendLines(log, 10);
+        QCOMPARE(bar->value(), away);
+    }
+
+    void showsItsEndWhenItWasFilledWhileHidden()
+    {
+        LogWidget log;
+        appendLines(log, 2000);
+        activate(log);
+        QTRY_VERIFY(log.isCursorVisible());
+    }
+
+    void noKeyChangesIt()
+    {
+        ShownEditor<LogWidget> log;
+        log.append("first line\nsecond line\n");
+        QGuiApplication::clipboard()->setText("pasted");
+        for (const bool withBox : {false, true}) {
+            for (const char* name : {"A", "Tab", "Return", "Backspace", "Del", "Shift+Del", "Shift+Ins",
+                                     "Ctrl+X", "Ctrl+V", "Ctrl+Z", "Ctrl+K", "Ctrl+U", "Ctrl+D", "Ctrl+T"}) {
+                log.clearBoxSelection();
+                QTest::mouseClick(log.viewport(), Qt::LeftButton, {}, log.at(2, 0));
+                if (withBox)
+                    log.drawBox(log.at(0, 1), log.at(1, 4));
+                else
+                    log.select(0, 5);
+                QTest::keySequence(&log, QKeySequence(name));
+                QVERIFY2(log.toPlainText() == "first line\nsecond line\n", name);
+            }
+        }
+    }
+
+    void keepsItsWrapModeInItsOwnOption()
+    {
+        TestApplication application;
+        LogWidget first;
+        first.setOptionName("LOG");
+        QVERIFY(OptionStore::get().contains("LOG_WRAP"));
+        first.wrapModeAction()->trigger();
+
+        LogWidget second;
+        second.setOptionName("LOG");
+        application.configure("WRAP_TEXT", false);
+        QCOMPARE(second.lineWrapMode(), QTextEdit::WidgetWidth);
+    }
+
+    void appendingCostsTheSameInALongLog_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("shown") << true;
+    }
+
+    void appendingCostsTheSameInALongLog()
+    {
+        QFETCH(bool, shown);
+        TestApplication application;
+        application.configure("SHOW_LINE_NUMBERS", true);
+        LogWidget log;
+        if (shown)
+            activate(log);
+
+        // Processor time, which other programs do not lengthen.
+        const auto cost = [&log] {
+            const std::clock_t start = std::clock();
+            for (int batch = 0; batch < 20; ++batch) {
+                appendLines(log, 25);
+                QCoreApplication::processEvents();
+            }
+            return std::clock() - start;
+        };
+        const std::clock_t early = cost();
+        log.append(QString("cvs status: Examining a/directory\n").repeated(40000));
+        cost();
+        QCOMPARE_LT(cost(), 4 * early);
+    }
+};
+
+QTEST_MAIN(LogWidgetTest)
+#include "LogWidgetTest.moc"
