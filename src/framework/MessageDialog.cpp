@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int symbolSpacing = 10;
@@ -37,5 +39,11 @@ void MessageDialog::setText(const QString& text)
 {
     DebugOutput::trace(1, metaObject()->className(), "::setText");
     m_textLabel->setText(text);
-    m_textLabel->setWordWrap(m_textLabel->fontMetrics().horizontalAdvance(text) > widestUnwrappedText);
+
+    const QFontMetrics metrics = m_textLabel->fontMetrics();
+    const bool wraps = metrics.horizontalAdvance(text) > widestUnwrappedText;
+    m_textLabel->setWordWrap(wraps);
+
+    // Left to itself, a label wraps into a column of two or three words.
+    m_textLabel->setMinimumWidth(wraps ? std::min(metrics.size(0, text).width(), widestUnwrappedText) : 0);
 }

@@ -92,7 +92,7 @@ void choose(QWidget* widget, const QStringList& path)
     QApplication::sendEvent(widget, &event);
     const QPointer<QWidget> contextMenu = QApplication::activePopupWidget();
 
-    auto* menu = qobject_cast<QMenu*>(contextMenu);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(contextMenu);
     for (const QString& text : path) {
         QTRY_VERIFY(menu && menu->isVisible());
         QAction* action = menu->actions().value(entries(menu).indexOf(text));
@@ -233,16 +233,16 @@ private slots:
         QCOMPARE(OptionStore::get().options().keys(), names);
 
         QVERIFY(window.open());
+        choose(window.status, {"Toolbars", "&Navigation"});
+        QVERIFY(!window.toolBar->isVisible());
+        QCOMPARE(option("TOOLS"), 0);
+
+        window.toolBar->show();
         window.showMinimized();
         QTRY_VERIFY(!window.windowHandle()->isExposed());
         window.hide();
         emit m_application->configurationChanged();
         QCOMPARE(option("TOOLS"), 1);
-
-        QVERIFY(window.open());
-        choose(window.status, {"Toolbars", "&Navigation"});
-        QVERIFY(!window.toolBar->isVisible());
-        QCOMPARE(option("TOOLS"), 0);
     }
 
     void panelFollowsItsActionAndOption()

@@ -178,6 +178,7 @@ private slots:
 
         dialog.setText(QString("many words ").repeated(20));
         QVERIFY(label->wordWrap());
+        QVERIFY(dialog.sizeHint().width() > 300);
     }
 
     void detailsOpenFromTheirLink_data()
