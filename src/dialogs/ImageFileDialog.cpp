@@ -64,6 +64,8 @@ protected:
             if (!file.exists())
                 continue;
 
+            // Qt does not fill in the file name while that field has the focus.
+            setFocus();
             m_dialog.setDirectory(file.isDir() ? file.filePath() : file.path());
             if (!file.isDir())
                 m_dialog.selectFile(file.filePath());
