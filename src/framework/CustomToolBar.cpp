@@ -110,6 +110,8 @@ void CustomToolBar::_updateConfiguration()
     setToolButtonStyle(ToolButtonOptions::textPosition(*this));
     _updateLock();
     _restorePlace();
+    DebugOutput::trace(1, "CustomToolBar::_updateConfiguration - optionName: ", m_optionName,
+                       " visibility: ", int(!isHidden()));
 }
 
 void CustomToolBar::_updateLock()
