@@ -1,0 +1,147 @@
+#include "options/OptionDialog.h"
+#include "options/SystemEnvironmentDialog.h"
+#include "options/lists/ColorOptionListBox.h"
+#include "options/lists/EditDialog.h"
+#include "support/TestApplication.h"
+#include "support/gui/ConfigurationUser.h"
+#include "support/gui/ModalAnswer.h"
+#include "views/TreeView.h"
+
+#include <QSignalSpy>
+
+using namespace ConfigurationUser;
+
+namespace {
+
+QStringList valuesOf(const Options& options)
+{
+    QStringList values;
+    for (const Option& option : options.specialOptions("LIST"))
+        values.append(option.text());
+    return values;
+}
+
+QStringList valuesOf(const OptionListBox& box)
+{
+    Options options;
+    box.write(options);
+    return valuesOf(options);
+}
+
+TreeView& shownList(QWidget& window)
+{
+    window.show();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&window);
+    return *window.findChild<TreeView*>();
+}
+
+/// Clicks @p button, and answers the dialog that it opens.
+void enter(OptionListBox& box, const QString& button, const QString& text, bool toggleDefault = false)
+{
+    auto answer = ModalAnswer::to<EditDialog>([&](EditDialog& dialog) {
+        retype(dialog.editor(), text);
+        if (toggleDefault)
+            toggle(dialog.checkBox());
+        ModalAnswer::click(dialog, "Ok");
+    });
+    ModalAnswer::click(box, button);
+}
+
+} // namespace
+
+class OptionListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theListBoxEditsSeveralValues()
+    {
+        Options options;
+        options.keep("LIST");
+        options.add("LIST", Option("m"));
+        options.add("LIST", Option("built in", Option::NONE));
+
+        OptionListBox box(nullptr, "LIST");
+        QSignalSpy modified(&box, &OptionListBox::modified);
+        box.read(options);
+        QVERIFY(!offers(box, "Remove") && !offers(box, "Edit") && !offers(box, "Default"));
+        TreeView& list = shownList(box);
+        QCOMPARE(valuesOf(box), (QStringList{"m", "built in"}));
+
+        enter(box, "Add", "z");
+        enter(box, "Add", "a", true);
+        QCOMPARE(valuesOf(box), (QStringList{"z", "a", "built in", "m"}));
+
+        click(list, cell(list, OptionModel::VALUE, "z"));
+        enter(box, "Edit", "y");
+        editInPlace(list, cell(list, OptionModel::VALUE, "m"), "n");
+        QCOMPARE(valuesOf(box), (QStringList{"y", "a", "built in", "n"}));
+        QCOMPARE(modified.size(), 4);
+
+        ModalAnswer::click(box, "Default");
+        QCOMPARE(valuesOf(box).first(), "n");
+
+        list.selectAll();
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QCOMPARE(valuesOf(box), QStringList{"built in"});
+        QVERIFY(!offers(box, "Remove"));
+    }
+
+    void theColourListBoxTakesOnlyColours()
+    {
+        ColorOptionListBox box(nullptr, "LIST");
+        box.read(Options());
+        const TreeView& list = shownList(box);
+
+        enter(box, "Add", "");
+        enter(box, "Add", "#ff0080");
+        QCOMPARE(valuesOf(box), QStringList{"255,0,128,255"});
+
+        const auto swatch = cell(list, OptionModel::VALUE, "#ff0080").data(Qt::DecorationRole).value<QIcon>();
+        QCOMPARE(swatch.pixmap(32).toImage().pixelColor(16, 16), QColor(255, 0, 128));
+    }
+
+    void theRunTimeDialogEditsTheLiveTableAndTakesItBack()
+    {
+        TestApplication application;
+        Options& options = OptionStore::get();
+        options.setRaw("PLAIN", "before");
+        options.keep("LIST");
+        for (const char* value : {"one", "two", "three"})
+            options.add("LIST", Option(value));
+
+        QSignalSpy changes(&application, &BaseCoreApplication::configurationChanged);
+        const QPointer dialog = new OptionDialog(nullptr);
+        TreeView& list = shownList(*dialog);
+
+        editInPlace(list, cell(list, OptionModel::VALUE, "before"), "before");
+        QCOMPARE(changes.size(), 0);
+        editInPlace(list, cell(list, OptionModel::VALUE, "before"), "after all");
+        editInPlace(list, cell(list, OptionModel::VALUE, "two"), "2");
+        QCOMPARE(options.text("PLAIN"), "after all");
+        QCOMPARE(valuesOf(options), (QStringList{"one", "three", "2"}));
+        QCOMPARE(changes.size(), 2);
+
+        ModalAnswer::click(*dialog, "Reload");
+        QCOMPARE(options.text("PLAIN"), "before");
+        QCOMPARE(valuesOf(options), (QStringList{"one", "two", "three"}));
+        QCOMPARE(changes.size(), 3);
+
+        ModalAnswer::click(*dialog, "Close");
+        QTRY_VERIFY(!dialog);
+    }
+
+    void theEnvironmentIsSplitAtTheFirstEqualsSign()
+    {
+        qputenv("QUORLEND_SAMPLE", "b=c");
+        SystemEnvironmentDialog dialog(nullptr);
+
+        const QModelIndex value = cell(*dialog.findChild<TreeView*>(), OptionModel::NAME, "QUORLEND_SAMPLE")
+                                      .siblingAtColumn(OptionModel::VALUE);
+        QCOMPARE(value.data(), "b=c");
+        QVERIFY(!value.flags().testFlag(Qt::ItemIsEditable));
+    }
+};
+
+QTEST_MAIN(OptionListsTest)
+#include "OptionListsTest.moc"
