@@ -55,10 +55,10 @@ BaseFileInformationDialog::BaseFileInformationDialog(QWidget* parent) : CustomDi
     setIconSize(IconSize(IconSize::Oversized));
     _removeMargins();
 
-    auto* tabs = new AnimatedTabWidget(this);
-    tabs->addTab(_createGeneralPage(), tr("General"));
-    tabs->addTab(_createPermissionsPage(), tr("Permissions"));
-    mainLayout()->addWidget(tabs);
+    m_tabs = new AnimatedTabWidget(this);
+    m_tabs->addTab(_createGeneralPage(), tr("General"));
+    m_tabs->addTab(_createPermissionsPage(), tr("Permissions"));
+    mainLayout()->addWidget(m_tabs);
 
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
 }
@@ -71,60 +71,62 @@ void BaseFileInformationDialog::setIcon(const QIcon& icon)
 
 void BaseFileInformationDialog::setFile(const QString& name)
 {
-    m_fileItem->setText(name);
+    _setText(m_fileItem, name);
 }
 
 void BaseFileInformationDialog::setType(const QString& type)
 {
-    m_typeItem->setText(type);
+    _setText(m_typeItem, type);
 }
 
 void BaseFileInformationDialog::setLocation(const QString& location)
 {
-    m_locationItem->setText(location);
+    _setText(m_locationItem, location);
 }
 
 void BaseFileInformationDialog::setSize(qint64 bytes)
 {
-    m_sizeItem->setText(bytes > 0 ? tr("%1 (%2)").arg(File::sizeString(bytes), File::integerSizeString(bytes))
-                                  : QString());
+    _setText(m_sizeItem, bytes > 0
+                             ? tr("%1 (%2)").arg(File::sizeString(bytes), File::integerSizeString(bytes))
+                             : QString());
 }
 
 void BaseFileInformationDialog::setCreated(const TimeStamp& time)
 {
-    m_createdItem->setText(timeText(time));
+    _setText(m_createdItem, timeText(time));
 }
 
 void BaseFileInformationDialog::setModified(const TimeStamp& time)
 {
-    m_modifiedItem->setText(timeText(time));
+    _setText(m_modifiedItem, timeText(time));
 }
 
 void BaseFileInformationDialog::setAccessed(const TimeStamp& time)
 {
-    m_accessedItem->setText(timeText(time));
+    _setText(m_accessedItem, timeText(time));
 }
 
 void BaseFileInformationDialog::setPermissions(QFile::Permissions permissions)
 {
     m_permissionsWidget->setPermissions(permissions);
     m_permissionsWidget->show();
+    _updateSizeHint();
 }
 
 void BaseFileInformationDialog::setUser(const QString& user)
 {
-    m_userItem->setText(user);
+    _setText(m_userItem, user);
 }
 
 void BaseFileInformationDialog::setGroup(const QString& group)
 {
-    m_groupItem->setText(group);
+    _setText(m_groupItem, group);
 }
 
 int BaseFileInformationDialog::addRow(const QString& key, const QString& value, GridLayoutItem::Flags flags)
 {
     m_extraItems.append(createRow(m_generalGrid, key, flags));
-    m_extraItems.last()->setText(value);
+    _setText(m_extraItems.last(), value);
     return static_cast<int>(m_extraItems.size()) - 1;
 }
 
@@ -132,12 +134,28 @@ void BaseFileInformationDialog::setRowKey(int index, const QString& key)
 {
     if (GridLayoutItem* row = m_extraItems.value(index))
         row->setKey(key);
+    _updateSizeHint();
 }
 
 void BaseFileInformationDialog::setRowValue(int index, const QString& value)
 {
     if (GridLayoutItem* row = m_extraItems.value(index))
-        row->setText(value);
+        _setText(row, value);
+}
+
+void BaseFileInformationDialog::_setText(GridLayoutItem* row, const QString& text)
+{
+    row->setText(text);
+    _updateSizeHint();
+}
+
+void BaseFileInformationDialog::_updateSizeHint()
+{
+    // Until they are on the screen, nested layouts keep the size hints that they had while empty.
+    for (int page = 0; page < m_tabs->count(); ++page)
+        m_tabs->widget(page)->layout()->activate();
+    m_tabs->updateGeometry();
+    mainLayout()->invalidate();
 }
 
 QWidget* BaseFileInformationDialog::_createGeneralPage()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 
+class AnimatedTabWidget;
 class FilePermissionsWidget;
 class GridLayout;
 class QLabel;
@@ -39,9 +40,12 @@ public:
     void setRowValue(int index, const QString& value);
 
 private:
+    void _setText(GridLayoutItem* row, const QString& text);
+    void _updateSizeHint();
     [[nodiscard]] QWidget* _createGeneralPage();
     [[nodiscard]] QWidget* _createPermissionsPage();
 
+    AnimatedTabWidget* m_tabs = nullptr;
     GridLayout* m_generalGrid = nullptr;
     QLabel* m_iconLabel = nullptr;
     GridLayoutItem* m_fileItem = nullptr;

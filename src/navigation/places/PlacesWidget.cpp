@@ -209,6 +209,12 @@ void PlacesWidget::_insert(int position, const QIcon& icon, const QString& label
     _setPlace(item, fileInfo);
 }
 
+void PlacesWidget::_addSeparator()
+{
+    DebugOutput::write("PlacesWidget::_addSeparator.\n");
+    m_column->insert(m_column->count())->setIsSeparator(true);
+}
+
 void PlacesWidget::_relocate(PlacesWidgetItem* item, const BaseFileInfo& fileInfo)
 {
     if (m_iconProvider)
@@ -309,7 +315,7 @@ void PlacesWidget::_read()
 
     for (const LocalFileInfo& entry : LocalFileInfo::List(element)) {
         if (entry.hasFlag(LocalFileInfo::SEPARATOR))
-            m_column->insert(m_column->count());
+            _addSeparator();
         else
             add(labelOf(entry), entry);
         m_column->items().last()->setFlags(entry.flags());

@@ -67,6 +67,7 @@ private:
     [[nodiscard]] QIcon _icon(const BaseFileInfo& fileInfo) const;
     void _insert(int position, const QIcon& icon, const QString& label, const BaseFileInfo& fileInfo);
     void _buttonClicked(const PlacesWidgetItem* item);
+    void _addSeparator();
     void _relocate(PlacesWidgetItem* item, const BaseFileInfo& fileInfo);
     void _setPlace(PlacesWidgetItem* item, const BaseFileInfo& fileInfo);
     void _showToolTip(const PlacesWidgetItem& item);

@@ -1,0 +1,272 @@
+#include "Gestures.h"
+#include "navigation/path/PathEditor.h"
+#include "navigation/path/PathEditorItem.h"
+#include "navigation/path/PathEditorMenuButton.h"
+#include "navigation/path/PathEditorSwitch.h"
+#include "support/TestApplication.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using Gestures::patience;
+
+namespace {
+
+/// A location bar in a window, with the moves that it has announced.
+struct Bar
+{
+    Bar()
+    {
+        (new QVBoxLayout(&window))->addWidget(&editor);
+        window.resize(900, 60);
+        QObject::connect(&editor, &PathEditor::pathChanged, &editor,
+                         [this](const File& path) { moves << path; });
+    }
+
+    [[nodiscard]] QList<PathEditorItem*> buttons() const
+    {
+        QList<PathEditorItem*> items = editor.findChildren<PathEditorItem*>();
+        items.removeIf([](const PathEditorItem* item) { return item->isHidden(); });
+        return items;
+    }
+
+    [[nodiscard]] QString row() const
+    {
+        QStringList labels;
+        if (!menuButton()->isHidden())
+            labels << "…";
+        for (const PathEditorItem* item : buttons())
+            labels << item->label();
+        return labels.join(" > ");
+    }
+
+    [[nodiscard]] QWidget* menuButton() const { return editor.findChild<PathEditorMenuButton*>(); }
+    [[nodiscard]] QComboBox* field() const { return editor.findChild<QComboBox*>(); }
+
+    QStringList useMenu(const QString& choice = {}) const
+    {
+        return Gestures::useMenu([this] { QTest::mouseClick(menuButton(), Qt::LeftButton); }, choice);
+    }
+
+    void startEditing() const { QTest::mouseClick(editor.findChild<PathEditorSwitch*>(), Qt::LeftButton); }
+
+    void type(const QString& text) const
+    {
+        QTest::keySequence(window.focusWidget(), QKeySequence::SelectAll);
+        QTest::keyClicks(window.focusWidget(), text);
+    }
+
+    void enter(const QString& text) const
+    {
+        type(text);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    }
+
+    TestApplication application;
+    QWidget window;
+    PathEditor editor;
+    QStringList moves;
+};
+
+} // namespace
+
+class PathEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        bar = std::make_unique<Bar>();
+        QVERIFY(Gestures::showActive(bar->window));
+    }
+
+    void cleanup() { bar.reset(); }
+
+    void showsComponents_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("root") << "/" << QString() << "Root" << QString();
+        QTest::newRow("file in the root") << "/"
+                                          << "a.c"
+                                          << "Root > a.c" << QString();
+        QTest::newRow("file") << "/usr"
+                              << "a.c"
+                              << "Root > usr > a.c"
+                              << "/";
+        QTest::newRow("spare slashes") << "/usr//R&D/" << QString() << "Root > usr > R&D"
+                                       << "/usr";
+        QTest::newRow("home") << "/home/me" << QString() << "… > Home"
+                              << "/home";
+        QTest::newRow("below home") << "/home/me/src" << QString() << "… > Home > src"
+                                    << "/home/me";
+        QTest::newRow("beside home") << "/home/mel" << QString() << "Root > home > mel"
+                                     << "/home";
+    }
+
+    void showsComponents()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        QFETCH(QString, parent);
+        bar->editor.setHomePath("/home/me");
+        bar->editor.setPath("/a/much/longer/path/than/any");
+        bar->editor.setPath(path, file);
+        QTEST(bar->row(), "row");
+        QVERIFY(bar->moves.isEmpty());
+        QVERIFY(bar->buttons().last()->shortcut().isEmpty());
+
+        QCOMPARE(bar->editor.hasParent(), !parent.isEmpty());
+        bar->editor.selectParent();
+        QCOMPARE(bar->moves.join(u' '), parent);
+    }
+
+    void clicksLeadToDirectoriesOnly()
+    {
+        bar->editor.setPath("/usr/R&D/src", "main.c");
+        QTest::mouseClick(bar->buttons().last(), Qt::LeftButton);
+        QVERIFY(bar->moves.isEmpty());
+
+        QTest::mouseClick(bar->buttons().at(2), Qt::LeftButton);
+        QCOMPARE(bar->moves, {"/usr/R&D"});
+        QCOMPARE(bar->row(), "Root > usr > R&D");
+
+        // The button that stood for a file now stands for a directory.
+        bar->editor.setPath("/usr", "file");
+        bar->editor.setPath("/usr/lib/qt");
+        QTest::mouseClick(bar->buttons().at(2), Qt::LeftButton);
+        QCOMPARE(bar->moves.last(), "/usr/lib");
+    }
+
+    void overflowsIntoItsMenu()
+    {
+        bar->editor.setPath("/R&D/a-rather-long-name/another-long-name/end");
+        bar->window.resize(bar->window.minimumSizeHint());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->row(), "… > end", patience);
+
+        bar->window.resize(900, 60);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->row(), "Root > R&D > a-rather-long-name > another-long-name > end",
+                                  patience);
+
+        bar->window.resize(260, 60);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->row(), "… > another-long-name > end", patience);
+        QCOMPARE(bar->useMenu("/R&D"), QStringList({"/", "/R&D", "/R&D/a-rather-long-name",
+                                                    "/R&D/a-rather-long-name/another-long-name"}));
+        QCOMPARE(bar->moves, {"/R&D"});
+        QCOMPARE(bar->row(), "Root > R&D");
+    }
+
+    void offersSeveralRoots()
+    {
+        bar->editor.setRootPathList({"C:/", "D:/"});
+        bar->editor.setPath("D:/work/src");
+        QCOMPARE(bar->row(), "… > Root > work > src");
+        QCOMPARE(bar->buttons().at(1)->path(), "D:/work");
+        QCOMPARE(bar->useMenu("C:/"), QStringList({"C:/", "D:/", "D:/"}));
+        QCOMPARE(bar->moves, {"C:/"});
+    }
+
+    void showingTheFullPathKeepsTheFile()
+    {
+        bar->editor.setHomePath("/home/me");
+        bar->editor.setPath("/home/me", "notes");
+        bar->application.configure("USE_TRUNCATION", false);
+
+        QCOMPARE(bar->row(), "Root > home > me > notes");
+        QCOMPARE(bar->editor.path(), "/home/me/notes");
+        QVERIFY(!bar->buttons().last()->isSelectable());
+        QVERIFY(!bar->editor.hasPrevious());
+    }
+
+    void returnNavigatesOnceAndKeepsTheCase()
+    {
+        bar->editor.setPath("/tmp/Foo");
+        bar->startEditing();
+        bar->enter("/tmp/foo");
+        bar->enter("/tmp/Foo");
+        QCOMPARE(bar->moves, QStringList({"/tmp/foo", "/tmp/Foo"}));
+        QCOMPARE(bar->field()->count(), 2);
+        QVERIFY(bar->field()->isVisible());
+
+        bar->field()->showPopup();
+        QTest::keyClick(bar->field()->view(), Qt::Key_Down);
+        QTest::keyClick(bar->field()->view(), Qt::Key_Return);
+        QCOMPARE(bar->moves.mid(2), {"/tmp/foo"});
+    }
+
+    void unconfirmedTextLeadsNowhere()
+    {
+        bar->editor.setPath("/usr");
+        bar->startEditing();
+        bar->type("/half");
+        QTest::mouseClick(bar->editor.findChild<QToolButton*>(), Qt::LeftButton);
+
+        QVERIFY(!bar->field()->isVisible());
+        QVERIFY(bar->moves.isEmpty());
+        QCOMPARE(bar->editor.path(), "/usr");
+        bar->startEditing();
+        QCOMPARE(bar->field()->currentText(), "/usr");
+    }
+
+    void typedFileDoesNotBlockTheWayBack()
+    {
+        connect(&bar->editor, &PathEditor::pathChanged, this, [this](const File& path) {
+            if (path == "/src/main.c")
+                bar->editor.setPath("/src", "main.c");
+        });
+        bar->editor.setPath("/usr");
+        bar->startEditing();
+        bar->enter("/src/main.c");
+        bar->editor.selectPrevious();
+        QCOMPARE(bar->editor.path(), "/usr");
+    }
+
+    void walksItsHistory()
+    {
+        PathEditor& editor = bar->editor;
+        for (const char* path : {"/a", "/R&D", "/c", "/d"})
+            editor.setPath(path, "file");
+        editor.selectNext();
+        editor.selectPrevious();
+        editor.selectPrevious();
+        QCOMPARE(bar->moves, QStringList({"/c", "/R&D"}));
+
+        QCOMPARE(Gestures::useMenu([&] { editor.nextMenu().exec(); }, "/d"), QStringList({"/c", "/d"}));
+        QVERIFY(!editor.hasNext());
+        QCOMPARE(Gestures::useMenu([&] { editor.previousMenu().exec(); }, "/R&D"),
+                 QStringList({"/a", "/R&D", "/c"}));
+        editor.selectNext();
+        QCOMPARE(bar->moves.mid(2), QStringList({"/d", "/R&D", "/c"}));
+    }
+
+    void prefixIsShownButNoPartOfThePath()
+    {
+        bar->editor.setPath("/old");
+        bar->editor.setPrefix("sftp:");
+        QCOMPARE(Gestures::labelTexts(bar->editor), {"sftp:"});
+        QCOMPARE(bar->field()->currentText(), "sftp:///old");
+
+        bar->startEditing();
+        bar->enter("sftp:///new");
+        QCOMPARE(bar->moves, {"/new"});
+
+        bar->application.configure("USE_PREFIX", false);
+        QCOMPARE(bar->field()->currentText(), "/new");
+        QCOMPARE(bar->field()->itemText(0), "/old");
+    }
+
+private:
+    std::unique_ptr<Bar> bar;
+};
+
+QTEST_MAIN(PathEditorTest)
+#include "PathEditorTest.moc"
