@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/ConfigurationDialog.h"
 #include "app/MainWindow.h"
 #include "app/commands/ModalNotice.h"
 #include "files/XmlFileList.h"
@@ -9,6 +10,8 @@
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
 #include "navigation/ScratchFileMonitor.h"
+
+#include <QApplication>
 
 Application::Application(const CommandLineArguments& arguments)
     : BaseApplication(nullptr, arguments), Counter("Application")
@@ -86,6 +89,11 @@ void Application::_configuration()
 {
     DebugOutput::write("Application::_configuration.\n");
     emit saveConfiguration();
+
+    ConfigurationDialog dialog(nullptr, *m_recentFiles);
+    connect(&dialog, &ConfigurationDialog::configurationChanged, this, &Application::configurationChanged);
+    connect(&dialog, &ConfigurationDialog::clearCache, mainWindow(), &MainWindow::clearCache);
+    dialog.centerOnWidget(QApplication::activeWindow()).exec();
 }
 
 bool Application::_processCommand(const Server::ServerCommand& command)

@@ -5,6 +5,7 @@
 #include "app/ViewModeMenu.h"
 #include "app/commands/LogDialog.h"
 #include "app/revisions/RevisionFrame.h"
+#include "debug/DebugMenu.h"
 #include "dialogs/HelpManager.h"
 #include "files/XmlFileList.h"
 #include "foundation/DebugOutput.h"
@@ -32,7 +33,7 @@ Menu::Menu(MainWindow& window, Application& application)
     _addFileMenu(window, application);
     _addViewMenu(window);
     _addSettingsMenu(window, application);
-    _addHelpMenu(application);
+    _addHelpMenu(window, application);
 }
 
 void Menu::_addFileMenu(MainWindow& window, const Application& application)
@@ -68,13 +69,18 @@ void Menu::_addSettingsMenu(const MainWindow& window, const Application& applica
     menu->addAction(application.configurationAction());
 }
 
-void Menu::_addHelpMenu(const Application& application)
+void Menu::_addHelpMenu(const MainWindow& window, const Application& application)
 {
     QMenu* menu = addMenu(tr("Help"));
     menu->addAction(_installHandbook());
     menu->addSeparator();
     menu->addAction(application.aboutAction());
     menu->addAction(application.aboutQtAction());
+    menu->addSeparator();
+
+    auto* debugMenu = new DebugMenu(menu);
+    debugMenu->addActions({window.fileInfoCacheAction(), window.revisionCacheAction()});
+    menu->addMenu(debugMenu)->setVisible(false);
 }
 
 QAction* Menu::_installHandbook()

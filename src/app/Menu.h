@@ -25,7 +25,7 @@ private:
     void _addFileMenu(MainWindow& window, const Application& application);
     void _addViewMenu(const MainWindow& window);
     void _addSettingsMenu(const MainWindow& window, const Application& application);
-    void _addHelpMenu(const Application& application);
+    void _addHelpMenu(const MainWindow& window, const Application& application);
     [[nodiscard]] QAction* _installHandbook();
 
     ViewModeMenu* m_viewModeMenu;

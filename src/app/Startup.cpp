@@ -6,6 +6,7 @@
 #include "foundation/OptionStore.h"
 #include "foundation/Util.h"
 #include "foundation/XmlMigration.h"
+#include "navigation/tips/FileToolTip.h"
 
 #include <QStandardPaths>
 
@@ -64,6 +65,7 @@ void Startup::applyDefaultOptions()
     options.set("SHOW_COMMAND_LIST", false);
     options.set("SHOW_LOG", false);
     options.set("SHOW_TOOLTIPS", false);
+    options.set("TOOLTIPS_MASK", FileToolTip::defaultMask.toInt());
     options.set("SHOW_HIDDEN_FILES", false);
     options.set("VERBOSITY", 0);
 
