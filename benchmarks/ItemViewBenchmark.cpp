@@ -1,0 +1,161 @@
+// Times the file list model and both views at three sizes, each ten times the one before.
+// Run a release build of it on a screen: scripts/with-display build/release/benchmarks/ItemViewBenchmark
+
+#include "navigation/BaseFileInfoModel.h"
+#include "views/IconView.h"
+#include "views/TreeView.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace {
+
+constexpr std::array rowCounts{1'000, 10'000, 100'000};
+constexpr int runs = 7;
+constexpr int changedRowCount = 100;
+constexpr int hitTestCount = 1000;
+
+using Files = QList<BaseFileInfo>;
+
+class Model : public BaseFileInfoModel<BaseFileInfo>
+{
+    [[nodiscard]] QIcon _icon(const QModelIndex&) const override { return m_icon; }
+
+    QIcon m_icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+};
+
+/// Returns files in no order, as a directory lists them. Some names are long enough to be wrapped.
+Files makeFiles(int count)
+{
+    Files files;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString(i % 3 ? "file%1.h" : "a_file_with_a_long_name_%1.cpp").arg(i);
+        files.append(BaseFileInfo(File("/home/someone/project/" + name), BaseFileInfo::DOCUMENT));
+    }
+    std::ranges::shuffle(files, std::minstd_rand());
+    return files;
+}
+
+/// Returns the milliseconds of processor time that @p action takes, which other programs hardly disturb.
+double timeOf(const std::function<void()>& action)
+{
+    const std::clock_t start = std::clock();
+    action();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// Prints a line with the median of what @p measure returns for each size, and the growth from size to size.
+void report(const QString& title, const std::function<double(const Files&)>& measure)
+{
+    std::printf("%-42s", qPrintable(title));
+    double previous = 0;
+    for (const int count : rowCounts) {
+        const Files files = makeFiles(count);
+        std::array<double, runs> times{};
+        std::ranges::generate(times, [&] { return measure(files); });
+        std::ranges::sort(times);
+
+        const double median = times[runs / 2];
+        std::printf("%10.2f", median);
+        if (previous > 0)
+            std::printf(" (x%4.1f)", median / previous);
+        previous = median;
+    }
+    std::printf("\n");
+}
+
+void measureModel()
+{
+    const auto reportEdit = [](const char* title, bool filled, void (Model::*edit)(Files)) {
+        report(title, [=](const Files& files) {
+            Model model;
+            if (filled)
+                model.set(files);
+            return timeOf([&] { (model.*edit)(files); });
+        });
+    };
+    reportEdit("model: add a list", false, &Model::add);
+    reportEdit("model: merge a list", true, &Model::update);
+    reportEdit("model: remove a list", true, &Model::remove);
+}
+
+/// A view of a model of its own, on the screen.
+template <class View>
+struct Scene
+{
+    explicit Scene(const Files& files)
+    {
+        model.set(files);
+        view.setSelectionMode(QAbstractItemView::ContiguousSelection);
+        view.resize(900, 700);
+        view.show();
+    }
+
+    /// Brings the layout up to date, as the next paint would.
+    void layOut() { static_cast<void>(view.indexAt({})); }
+
+    Model model;
+    View view;
+};
+
+template <class View>
+void measureView(const QString& name)
+{
+    report(name + ": first layout", [](const Files& files) {
+        Scene<View> scene(files);
+        return timeOf([&] {
+            scene.view.setModel(&scene.model);
+            scene.layOut();
+        });
+    });
+
+    using Step = std::function<void(Scene<View>&, const Files&)>;
+    const auto reportStep = [&](const char* title, bool selected, const Step& step) {
+        report(name + ": " + title, [&](const Files& files) {
+            Scene<View> scene(files);
+            scene.view.setModel(&scene.model);
+            scene.view.scrollTo(scene.model.index(scene.model.rowCount() / 2, 0));
+            if (selected)
+                scene.view.selectAll();
+            scene.view.grab();
+            return timeOf([&] {
+                step(scene, files);
+                scene.layOut();
+            });
+        });
+    };
+    const Step merge = [](auto& scene, const Files& files) { scene.model.add(files.first(changedRowCount)); };
+    const Step paint = [](auto& scene, const Files&) { scene.view.grab(); };
+
+    reportStep("merge 100 rows", false, merge);
+    reportStep("merge 100 rows, all selected", true, merge);
+    reportStep("re-sort, all selected", true,
+               [](auto& scene, const Files&) { scene.model.sort(0, Qt::DescendingOrder); });
+    reportStep("select all", false, [](auto& scene, const Files&) { scene.view.selectAll(); });
+    reportStep("paint", false, paint);
+    reportStep("paint, all selected", true, paint);
+    reportStep("1000 hit tests", false, [](auto& scene, const Files&) {
+        for (int i = 0; i < hitTestCount; ++i)
+            static_cast<void>(scene.view.indexAt({i % 800, i % 600}));
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+
+    std::printf("%-42s%10d%10d%18d\n", "milliseconds for this many rows:", rowCounts[0], rowCounts[1],
+                rowCounts[2]);
+    measureModel();
+    measureView<TreeView>("tree view");
+    measureView<IconView>("icon view");
+}

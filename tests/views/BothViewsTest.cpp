@@ -1,0 +1,275 @@
+#include "ViewTesting.h"
+#include "framework/InformationDialog.h"
+#include "support/TestApplication.h"
+#include "support/gui/ModalAnswer.h"
+#include "text/BaseFindDialog.h"
+#include "text/TextEditor.h"
+#include "views/AnimatedTreeView.h"
+#include "views/IconView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <memory>
+
+/// What the tree view and the icon view promise alike. Every test runs once with each.
+class BothViewsTest : public QObject
+{
+    Q_OBJECT
+
+    /// Calls @p use with the view as its own class.
+    auto withView(auto use)
+    {
+        auto* icons = qobject_cast<IconView*>(m_view.get());
+        return icons ? use(*icons) : use(static_cast<TreeView&>(*m_view));
+    }
+
+    void makeView()
+    {
+        QFETCH_GLOBAL(bool, icons);
+        m_view.reset(icons ? static_cast<QAbstractItemView*>(new IconView) : new AnimatedTreeView);
+        m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_view->setMouseTracking(true);
+        m_view->setModel(m_model.get());
+    }
+
+    QHeaderView* header()
+    {
+        return withView([](auto& view) { return view.header(); });
+    }
+
+    bool setOptionName(const QString& name)
+    {
+        return withView([&](auto& view) { return view.setOptionName(name); });
+    }
+
+    void find(const QString& text, TextSelection::Flags flags = {})
+    {
+        withView([&](auto& view) { view.find(TextSelection(text, {}, flags)); });
+    }
+
+    std::unique_ptr<TestApplication> m_application;
+    std::unique_ptr<EntryList> m_model;
+    std::unique_ptr<QAbstractItemView> m_view;
+
+private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("icons");
+        QTest::newRow("tree") << false;
+        QTest::newRow("icons") << true;
+    }
+
+    void init()
+    {
+        TextEditor::lastSelection() = TextSelection();
+        QApplication::clipboard()->clear(QClipboard::Selection);
+        m_application = std::make_unique<TestApplication>();
+        m_model = std::make_unique<EntryList>("alpha:3 beta:2 gamma:1");
+        makeView();
+        QVERIFY(showActive(*m_view));
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_application.reset();
+    }
+
+    void mergesAndSortsLeaveTheUserAlone()
+    {
+        m_model->set(Entry::numbered(500));
+        clickRow(*m_view, m_model->row("n0001"));
+        clickRow(*m_view, m_model->row("n0003"), Qt::ShiftModifier);
+        m_view->scrollTo(m_model->row("n0300"));
+        const int position = m_view->verticalScrollBar()->value();
+        QVERIFY(position > 0);
+        const QSignalSpy newCurrent(m_view->selectionModel(), &QItemSelectionModel::currentChanged);
+        const QSignalSpy newSelection(m_view->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+        m_model->add(Entry::list("n0000a n0002a n0003:7"));
+        QCOMPARE(newSelection.size(), 1);
+        header()->setSortIndicator(0, Qt::DescendingOrder);
+        m_model->remove(Entry{"n0001"});
+        m_model->replace(m_view->currentIndex(), {"renamed"});
+        m_view->grab();
+
+        QCOMPARE(selectedNames(*m_view), "n0002 renamed");
+        QCOMPARE(currentName(*m_view), "renamed");
+        QCOMPARE(m_view->verticalScrollBar()->value(), position);
+
+        const qsizetype announced = newSelection.size();
+        m_model->update(Entry::list("n0000"));
+        QCOMPARE(newSelection.size(), announced + 1);
+        QVERIFY(!m_view->selectionModel()->hasSelection());
+        QVERIFY(!m_view->currentIndex().isValid());
+        QVERIFY(newCurrent.isEmpty());
+    }
+
+    void aSelectionOfEverythingIsNotGivenToNewRows()
+    {
+        // Qt treats a thousand selected cells that fill the model as "whatever the model holds".
+        QList<Entry> entries = Entry::numbered(2000);
+        m_model->set(entries);
+        QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+
+        entries[1000].name = "n1000a";
+        m_model->update(entries);
+        m_model->add(Entry{"z"});
+
+        const QItemSelection selection = m_view->selectionModel()->selection();
+        QCOMPARE(selection.size(), 2);
+        QCOMPARE(namesOf({selection[0].topLeft(), selection[0].bottomRight(), selection[1].topLeft(),
+                          selection[1].bottomRight()}),
+                 "n0000 n0999 n1001 n1999");
+    }
+
+    void viewsMayShareASelectionModel()
+    {
+        const std::unique_ptr<QAbstractItemView> first = std::move(m_view);
+        makeView();
+        m_view->setSelectionModel(first->selectionModel());
+        clickRow(*first, m_model->row("gamma"));
+        m_model->sort(1);
+        QCOMPARE(selectedNames(*m_view), "gamma");
+        m_view.reset();
+    }
+
+    void theOrderComesBackAfterARestart()
+    {
+        QVERIFY(setOptionName("LIST"));
+        QVERIFY(!setOptionName("LIST"));
+        QCOMPARE(OptionStore::get().raw("LIST_SORT_ORDER"), "0");
+        header()->setSortIndicator(0, Qt::DescendingOrder);
+
+        m_model = std::make_unique<EntryList>("a:2 b:1 c:3");
+        makeView();
+        setOptionName("LIST");
+        QCOMPARE(m_model->words(), "c:3 b:1 a:2");
+
+        m_application->configure("LIST_SORT_COLUMN", 1);
+        QCOMPARE(m_model->words(), "c:3 a:2 b:1");
+
+        OptionStore::get().set("HALF_SORT_COLUMN", 0);
+        setOptionName("HALF");
+        QCOMPARE(OptionStore::get().raw("HALF_SORT_COLUMN"), "1");
+    }
+
+    void aRightClickClearsTheSelectionOnlyBesideTheRows()
+    {
+        m_view->selectAll();
+        clickRow(*m_view, m_model->row("beta"), {}, Qt::RightButton);
+        QCOMPARE(selectedNames(*m_view), "alpha beta gamma");
+        QTest::mouseClick(m_view->viewport(), Qt::RightButton, {}, {200, 250});
+        QCOMPARE(selectedNames(*m_view), "");
+    }
+
+    void hoveringIsAnnouncedOncePerRow()
+    {
+        QStringList hovered;
+        withView([&](auto& view) {
+            connect(&view, &std::remove_reference_t<decltype(view)>::hovered, this,
+                    [&](const QModelIndex& index) { hovered.append(namesOf({index})); });
+        });
+        const auto pointAt = [this](const char* name) {
+            movePointer(*m_view, m_view->visualRect(m_model->row(name)).center());
+        };
+
+        pointAt("alpha");
+        m_model->sort(1);
+        pointAt("alpha");
+        pointAt("beta");
+        m_model->remove(Entry{"beta"});
+        for (int i = 0; i < 2; ++i) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(m_view.get(), &leave);
+        }
+        QCOMPARE(hovered, QStringList({"alpha", "beta", ""}));
+        m_view.reset();
+    }
+
+    void finds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("found");
+
+        // Each starts on beta.
+        QTest::newRow("forward") << "A" << 0 << "gamma";
+        QTest::newRow("backward") << "a" << +TextSelection::BACKWARD << "alpha";
+        QTest::newRow("around the end") << "ph" << 0 << "alpha";
+        QTest::newRow("around the start") << "mm" << +TextSelection::BACKWARD << "gamma";
+        QTest::newRow("around to itself") << "et" << 0 << "beta";
+        QTest::newRow("no increment") << "a" << +TextSelection::NO_INCREMENT << "beta";
+        QTest::newRow("case") << "A" << +TextSelection::CASE_SENSITIVE << "";
+        QTest::newRow("start") << "A" << +TextSelection::STARTS_WITH << "alpha";
+        QTest::newRow("pattern") << "^A.p" << +TextSelection::REGEXP << "alpha";
+        QTest::newRow("no pattern") << "a.p" << 0 << "";
+        QTest::newRow("nothing") << "" << 0 << "";
+    }
+
+    void finds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFETCH(QString, found);
+        clickRow(*m_view, m_model->row("beta"));
+        const QSignalSpy matches(m_view.get(), SIGNAL(matchFound()));
+        const QSignalSpy misses(m_view.get(), SIGNAL(noMatchFound()));
+
+        find(text, TextSelection::Flags::fromInt(flags));
+
+        QCOMPARE(selectedNames(*m_view), found.isEmpty() ? "beta" : found);
+        QCOMPARE(currentName(*m_view), selectedNames(*m_view));
+        QCOMPARE(matches.size(), found.isEmpty() ? 0 : 1);
+        QCOMPARE(misses.size(), found.isEmpty() ? 1 : 0);
+    }
+
+    void anInvalidPatternIsReported()
+    {
+        auto answer = ModalAnswer::clicking<InformationDialog>("Close");
+        find("(", TextSelection::REGEXP);
+        QVERIFY(answer.wait());
+        QVERIFY(answer.text().contains("Invalid regular expression. Find canceled"));
+        QCOMPARE(selectedNames(*m_view), "");
+    }
+
+    void keysRepeatASearch()
+    {
+        const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(m_view.get(), key, modifiers | Qt::ControlModifier);
+            return selectedNames(*m_view);
+        };
+        QCOMPARE(press(Qt::Key_G), "");
+        find("a", TextSelection::NO_INCREMENT);
+        QCOMPARE(press(Qt::Key_G), "beta");
+        QCOMPARE(press(Qt::Key_G, Qt::ShiftModifier), "alpha");
+
+        m_model->add(Entry::list("alphabet palpha"));
+        QCOMPARE(press(Qt::Key_H, Qt::ShiftModifier), "palpha");
+        QApplication::clipboard()->setText("bet", QClipboard::Selection);
+        QCOMPARE(press(Qt::Key_H), "alphabet");
+
+        withView([](auto& view) { view.setFindEnabled(false); });
+        QCOMPARE(press(Qt::Key_H), "alphabet");
+    }
+
+    void theDialogFindsWhatIsTyped()
+    {
+        clickRow(*m_view, m_model->row("alpha"));
+        QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+        auto* dialog = m_view->findChild<BaseFindDialog*>();
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog, 60'000));
+        QVERIFY(dialog->windowTitle().startsWith("Find in List"));
+        QCOMPARE(dialog->text(), "alpha");
+
+        QTest::keyClicks(dialog->editor(), "mm");
+        QCOMPARE(selectedNames(*m_view), "gamma");
+    }
+};
+
+QTEST_MAIN(BothViewsTest)
+#include "BothViewsTest.moc"
