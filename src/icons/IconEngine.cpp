@@ -54,19 +54,19 @@ bool IconEngine::reload()
     return true;
 }
 
-QIcon IconEngine::copy(const QIcon& icon)
+QIcon IconEngine::copy(const QIcon& icon, const Change& change)
 {
     QIcon result;
     for (const QSize& size : sizes(icon)) {
         for (const auto mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             for (const auto state : {QIcon::Off, QIcon::On})
-                result.addPixmap(icon.pixmap(size, unscaled, mode, state), mode, state);
+                result.addPixmap(change(icon.pixmap(size, unscaled, mode, state)), mode, state);
         }
     }
     return result;
 }
 
-QIcon IconEngine::transformed(const QIcon& icon, const std::function<QPixmap(const QPixmap&)>& change)
+QIcon IconEngine::transformed(const QIcon& icon, const Change& change)
 {
     QIcon result;
     for (const QSize& size : sizes(icon)) {

@@ -14,6 +14,8 @@
 class IconEngine : public Base::IconLookup, private Counter
 {
 public:
+    using Change = std::function<QPixmap(const QPixmap&)>;
+
     [[nodiscard]] static IconEngine& get();
 
     /// Returns the icon called @p name, or a null icon. Either answer is remembered.
@@ -24,12 +26,12 @@ public:
     /// Looks every known icon up again if PIXMAP_PATH has changed. Returns whether it has.
     bool reload();
 
-    /// Returns an icon with the pixmaps of @p icon in every size, mode and state.
-    [[nodiscard]] static QIcon copy(const QIcon& icon);
+    /// Returns an icon with the pixmaps of @p icon in every size, mode and state, each after @p change.
+    [[nodiscard]] static QIcon copy(const QIcon& icon, const Change& change = std::identity());
 
     /// Returns an icon made of what @p change makes of each size of @p icon, in the normal mode.
     /// The pixmaps that it is given have a pixel ratio of 1, whatever the screen's.
-    [[nodiscard]] static QIcon transformed(const QIcon& icon, const std::function<QPixmap(const QPixmap&)>& change);
+    [[nodiscard]] static QIcon transformed(const QIcon& icon, const Change& change);
 
     /// Returns the sizes of @p icon. A scalable icon names none itself, and gets the usual ones.
     [[nodiscard]] static QList<QSize> sizes(const QIcon& icon);

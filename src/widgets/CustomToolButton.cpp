@@ -2,6 +2,7 @@
 
 #include "foundation/DebugOutput.h"
 #include "foundation/Singleton.h"
+#include "icons/IconEngine.h"
 #include "widgets/ToolButtonOptions.h"
 
 #include <QStyleOptionToolButton>
@@ -14,24 +15,6 @@ int clockwiseDegrees(CustomToolButton::Rotation rotation)
     if (rotation == CustomToolButton::NoRotation)
         return 0;
     return rotation == CustomToolButton::Clockwise ? 90 : -90;
-}
-
-QIcon turned(const QIcon& icon, int degrees, const QSize& fallbackSize)
-{
-    // A scalable icon lists no sizes.
-    QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty())
-        sizes.append(fallbackSize);
-
-    QIcon result;
-    for (const QSize& size : sizes) {
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-            for (const QIcon::State state : {QIcon::Off, QIcon::On})
-                result.addPixmap(icon.pixmap(size, mode, state).transformed(QTransform().rotate(degrees)),
-                                 mode, state);
-        }
-    }
-    return result;
 }
 
 } // namespace
@@ -55,9 +38,9 @@ bool CustomToolButton::rotate(Rotation rotation)
         return false;
 
     // The icon is painted with the label, so it is turned the other way beforehand.
-    const int degrees = clockwiseDegrees(m_rotation) - clockwiseDegrees(rotation);
+    const QTransform turn = QTransform().rotate(clockwiseDegrees(m_rotation) - clockwiseDegrees(rotation));
     m_rotation = rotation;
-    setIcon(turned(icon(), degrees, iconSize()));
+    setIcon(IconEngine::copy(icon(), [&turn](const QPixmap& pixmap) { return pixmap.transformed(turn); }));
     return true;
 }
 

@@ -68,6 +68,13 @@ QSize ElidedLabel::minimumSizeHint() const
     return {-1, QLabel::minimumSizeHint().height()};
 }
 
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        _elide();
+}
+
 void ElidedLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -69,13 +69,10 @@ bool ScrollObject::_wheelTurned(const QWheelEvent& event, QScrollBar* bar)
     if (event.modifiers() != Qt::NoModifier)
         return false;
 
-    // Sideways swipes and the small steps of a touchpad are smooth already. Qt handles them, and a
-    // running scroll must not pull the bar back afterwards.
+    // Sideways swipes and the small steps of a touchpad are smooth already.
     const int lines = QApplication::wheelScrollLines() * angle.y() / QWheelEvent::DefaultDeltasPerStep;
-    if (lines == 0 || qAbs(angle.x()) > qAbs(angle.y())) {
-        _stop();
+    if (lines == 0 || qAbs(angle.x()) > qAbs(angle.y()))
         return false;
-    }
 
     _scrollBy(bar, -lines * bar->singleStep());
     return true;
@@ -85,6 +82,7 @@ void ScrollObject::_scrollBy(QScrollBar* bar, int distance)
 {
     m_bar = bar;
     m_start = bar->value();
+    m_reached = m_start;
     m_distance = distance;
     m_continuing = isScrolling();
     if (!m_continuing)
@@ -93,12 +91,15 @@ void ScrollObject::_scrollBy(QScrollBar* bar, int distance)
 
 void ScrollObject::_scroll(int frame)
 {
-    if (!m_bar)
+    // If something else has moved the bar meanwhile, going on would pull it back.
+    if (!m_bar || m_bar->value() != m_reached) {
+        _stop();
         return;
+    }
 
-    const int target = m_start + static_cast<int>(qint64(m_distance) * frame / m_timeLine.endFrame());
-    const bool inRange = target >= m_bar->minimum() && target <= m_bar->maximum();
-    m_bar->setValue(target);
+    m_reached = m_start + static_cast<int>(qint64(m_distance) * frame / m_timeLine.endFrame());
+    const bool inRange = m_reached >= m_bar->minimum() && m_reached <= m_bar->maximum();
+    m_bar->setValue(m_reached);
     if (!inRange)
         _stop();
 }

@@ -37,10 +37,11 @@ private:
     bool m_enabled = true;
     QTimeLine m_timeLine;
 
-    /// The bar that is moving, from where and by how much.
+    /// The bar that is moving, from where, by how much, and where the last frame left it.
     QScrollBar* m_bar = nullptr;
     int m_start = 0;
     int m_distance = 0;
+    int m_reached = 0;
 
     /// More was asked for during this run, so another one follows it.
     bool m_continuing = false;

@@ -47,6 +47,11 @@ void TransitionWidget::initialize(QWidget* widget, QRect rect)
     m_picture = QPixmap();
     QWidget* source = m_flags.testFlag(FROM_WINDOW) ? widget->window() : widget;
     m_picture = source->grab(rectIn(source));
+    if (m_picture.isNull()) {
+        // The widget is out of sight. An overlay that no fade ever ends would swallow a click.
+        _finish();
+        return;
+    }
 
     setGeometry(rectIn(parentWidget()));
     if (m_flags.testFlag(SHOW)) {

@@ -1,4 +1,5 @@
 #include "foundation/OptionStore.h"
+#include "icons/CustomPixmap.h"
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
 #include "icons/PixmapEngine.h"
@@ -98,6 +99,31 @@ private slots:
         const QIcon own = IconEngine::get(IconNames::folder, IconEngine::UsePixmapPath);
         QCOMPARE(IconEngine::sizes(IconEngine::copy(own)), (QList<QSize>{{32, 32}, {128, 128}}));
     }
+
+    void copyKeepsWhatEachModeAndStateShows()
+    {
+        QIcon icon(_draw("off.png", 16, Qt::red));
+        icon.addFile(_draw("on.png", 16, Qt::blue), {}, QIcon::Normal, QIcon::On);
+        icon.addFile(_draw("disabled.png", 16, Qt::green), {}, QIcon::Disabled);
+
+        const QIcon copy = IconEngine::copy(icon);
+        QCOMPARE(copy.pixmap(16, QIcon::Normal, QIcon::On).toImage().pixelColor(0, 0), Qt::blue);
+        QCOMPARE(copy.pixmap(16, QIcon::Disabled).toImage().pixelColor(0, 0), Qt::green);
+    }
+
+    void scalableIconCanBeChanged()
+    {
+        QFile drawing(m_directory.filePath("scalable.svg"));
+        QVERIFY(drawing.open(QIODevice::WriteOnly));
+        drawing.write("<svg viewBox='0 0 8 8'><rect width='8' height='8' fill='red'/></svg>");
+        drawing.close();
+
+        const QIcon grey = IconEngine::transformed(
+            QIcon(drawing.fileName()), [](const CustomPixmap& pixmap) { return pixmap.desaturate(); });
+        QCOMPARE(grey.pixmap(48).toImage().pixelColor(47, 47), QColor(87, 87, 87));
+    }
+
+    void pixmapIsFoundInItsFirstSize() { QCOMPARE(CustomPixmap().find(IconNames::folder).width(), 32); }
 
 private:
     QString _draw(const QString& name, int edge, const QColor& color) const

@@ -45,6 +45,20 @@ private slots:
         QTEST(shownEntries(menu).join(""), "shown");
     }
 
+    void insertsOnlyWhatIsEnabled()
+    {
+        QAction enabled("A");
+        QAction disabled("b");
+        disabled.setEnabled(false);
+        BaseContextMenu menu;
+        menu.setHideDisabledActions(true);
+        QAction* last = menu.addAction("Z");
+        menu.addSeparator();
+        menu.insertAction(last, &enabled);
+        menu.insertAction(last, &disabled);
+        QCOMPARE(shownEntries(menu), (QStringList{"A", "Z"}));
+    }
+
     void opensAtTheClickAndHidesDisabledActionsMeanwhile()
     {
         QTreeWidget view;

@@ -54,6 +54,9 @@ private slots:
         label.resize(label.sizeHint());
         QCOMPARE(label.text(), text);
         QCOMPARE(label.toolTip(), "");
+
+        label.setFont(QFont(label.font().family(), 40));
+        QVERIFY(label.text().contains(ellipsis));
     }
 
     void emptyTextClears()

@@ -113,6 +113,14 @@ private slots:
         QVERIFY(!f.scroller->isScrolling());
     }
 
+    void jumpDuringAGlideIsNotTakenBack()
+    {
+        Fixture f;
+        QTest::keyClick(&f.area, Qt::Key_PageDown);
+        f.vertical->setValue(0);
+        QCOMPARE(f.restingPlace(), 0);
+    }
+
     void leavesToQtWhatIsNotAPlainNotch()
     {
         Fixture f;

@@ -116,6 +116,20 @@ private slots:
         QCOMPARE(seenColor(stack), Qt::red);
     }
 
+    void nothingCoversAStackThatIsOutOfSight()
+    {
+        QWidget window;
+        AnimatedStackedWidget stack(&window);
+        stack.addWidget(page(Qt::red));
+        stack.addWidget(page(Qt::blue));
+        window.resize(200, 200);
+        stack.move(0, 5000);
+        QVERIFY(showExposed(window));
+
+        stack.setCurrentIndex(1);
+        QVERIFY(stack.transitionWidget().isHidden());
+    }
+
     void tabsFadeFromThePageThatWasShowing()
     {
         TestApplication application;
