@@ -106,6 +106,7 @@ TabbedDialog::TabbedDialog(QWidget* parent)
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TabbedDialog::_display);
 
     auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, spacing, 0);
     row->addWidget(m_list);
     row->addWidget(m_stack);
 

@@ -82,6 +82,10 @@ void SimpleListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     panel.showDecorationSelected = true;
     styleOf(option).drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, option.widget);
 
+    // Some styles tint what lies under the frame, so it goes below the contents.
+    if (option.state.testFlag(QStyle::State_HasFocus))
+        paintFocusFrame(painter, option);
+
     const Contents contents(option, index);
     const int middle = option.rect.left() + option.rect.width() / 2;
     const int top = option.rect.top() + margin;
@@ -94,9 +98,6 @@ void SimpleListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     contents.name.draw(painter,
                        QPoint(middle - contents.lineWidth / 2, top + contents.iconSize.height() + spacing));
     painter->restore();
-
-    if (option.state.testFlag(QStyle::State_HasFocus))
-        paintFocusFrame(painter, option);
 }
 
 QSize SimpleListViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
