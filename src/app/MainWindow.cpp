@@ -39,6 +39,10 @@
 
 namespace {
 
+// How the frames share the width at first; the splitter scales these to what there is.
+constexpr int browserShare = 600;
+constexpr int revisionsShare = 400;
+
 // What an entry of each cache takes in the resource file, on average.
 constexpr int bytesPerFileRecord = 182;
 constexpr int bytesPerRevision = 153;
@@ -263,6 +267,7 @@ void MainWindow::_installFrames()
     m_revisions = new RevisionFrame(splitter);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({browserShare, revisionsShare});
 
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins({});

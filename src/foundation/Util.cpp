@@ -43,7 +43,9 @@ QString Util::home()
 
 QString Util::tmp()
 {
-    return QDir::tempPath();
+    // Qt has no name for a directory that is missing, and an empty one would mean the current directory.
+    const QString path = QDir::tempPath();
+    return path.isEmpty() ? env("TMPDIR", "/tmp") : path;
 }
 
 QString Util::workingDirectory()

@@ -17,8 +17,8 @@ FileListWidget::FileListWidget(QWidget* parent)
     layout()->setContentsMargins({});
 
     connect(&m_selection, &QItemSelectionModel::selectionChanged, this, &FileListWidget::selectionChanged);
-    connect(&m_selection, &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index) { emit currentChanged(m_model.get(index)); });
+    connect(&m_selection, &QItemSelectionModel::selectionChanged, this, &FileListWidget::_noteChoice);
+    connect(&m_selection, &QItemSelectionModel::currentChanged, this, &FileListWidget::_noteChoice);
 }
 
 void FileListWidget::setShowDetails(bool show)
@@ -40,6 +40,7 @@ void FileListWidget::setShowDetails(bool show)
     for (const FileInfo& record : selected)
         rows << m_model.index(record);
     m_selection.select(RowSelection::of(rows), QItemSelectionModel::Select);
+    m_view->show();
     if (hadFocus)
         m_view->setFocus();
 }
@@ -55,6 +56,7 @@ void FileListWidget::clear()
     AnimatedTreeView* table = _table();
     const bool fades = table && table->initializeAnimation();
 
+    m_chosen = FileInfo();
     m_selection.clear();
     m_model.clear();
     _updateNavigator();
@@ -68,6 +70,11 @@ void FileListWidget::changeRows(const FileInfo::List& removed, const FileInfo::L
     const int rowsBefore = m_model.rowCount();
     m_model.remove(removed);
     m_model.add(changed);
+
+    if (removed.contains(m_chosen) && !m_model.index(m_chosen).isValid()) {
+        m_chosen = FileInfo();
+        emit chosen(m_chosen);
+    }
 
     // New statuses alone make no name longer.
     const bool hasOtherNames = !removed.isEmpty() || m_model.rowCount() != rowsBefore;
@@ -138,6 +145,17 @@ void FileListWidget::_updateNavigator()
         m_model.add(navigator);
     else
         m_model.remove(navigator);
+}
+
+void FileListWidget::_noteChoice()
+{
+    // Being current is not enough: a view makes its first row current when it gets the focus.
+    const QModelIndex current = m_selection.currentIndex();
+    if (!m_selection.isSelected(current) || m_model.valueAt(current) == m_chosen)
+        return;
+
+    m_chosen = m_model.valueAt(current);
+    emit chosen(m_chosen);
 }
 
 void FileListWidget::_showToolTip(const QModelIndex& index)

@@ -43,8 +43,8 @@ signals:
     /// Also emitted when the records of the selected rows may have changed.
     void selectionChanged();
 
-    /// The user has moved to another row; the record is an empty one when there is none now.
-    void currentChanged(const FileInfo& record);
+    /// The user has gone to another row. An empty record tells that this row has gone from the directory.
+    void chosen(const FileInfo& record);
     void activated(const FileInfo& record);
 
     /// @p menu holds the entries that concern the view, and opens when the receivers have added theirs.
@@ -55,6 +55,7 @@ private:
     void _install(View* view);
     [[nodiscard]] AnimatedTreeView* _table() const;
     void _updateNavigator();
+    void _noteChoice();
     void _showToolTip(const QModelIndex& index);
     void _showContextMenu(const QPoint& position);
 
@@ -62,5 +63,6 @@ private:
     QItemSelectionModel m_selection{&m_model};
     BaseFileInfoToolTipWidget* m_toolTip;
     QAbstractItemView* m_view = nullptr;
+    FileInfo m_chosen;
     bool m_showNavigator = true;
 };

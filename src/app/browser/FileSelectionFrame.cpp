@@ -174,7 +174,7 @@ void FileSelectionFrame::_itemSelected(const FileInfo& record)
 
     // "Reload" goes to what the location bar shows, so that must never be a file selected earlier.
     m_pathEditor->setPath(path(), record.isDocument() ? record.file().localName() : File());
-    emit fileSelected(record.file().isEmpty() ? path() : record.file().addPath(path()));
+    emit fileSelected(record.file().isEmpty() ? path() : record.file());
 }
 
 void FileSelectionFrame::_itemActivated(const FileInfo& record)
@@ -209,7 +209,7 @@ void FileSelectionFrame::_fileProperties()
 
 void FileSelectionFrame::_connectList()
 {
-    connect(m_list, &FileListWidget::currentChanged, this, &FileSelectionFrame::_itemSelected);
+    connect(m_list, &FileListWidget::chosen, this, &FileSelectionFrame::_itemSelected);
     connect(m_list, &FileListWidget::activated, this, &FileSelectionFrame::_itemActivated);
     connect(m_list, &FileListWidget::contextMenuAboutToShow, this,
             [this](BaseContextMenu& menu) { m_actions.addTo(menu); });

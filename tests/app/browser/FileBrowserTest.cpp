@@ -100,6 +100,9 @@ private slots:
         const RunningProgram program(tree.directory(), mode);
         const FileSelectionFrame& browser = program.browser();
         EVENTUALLY_COMPARE(program.names(), outer);
+        browser.view().clearFocus();
+        browser.view().setFocus(Qt::TabFocusReason);
+        QVERIFY(program.window().windowTitle().startsWith("tree - Quorlend"));
         QVERIFY(!browser.previousDirectoryAction()->isEnabled());
         QVERIFY(program.log().contains("'" + tree.directory() + "': not a CVS path"));
 
@@ -198,6 +201,7 @@ private slots:
         EVENTUALLY_COMPARE(program.names(), (QStringList{"..", "z-stays"}));
         QCOMPARE(tree.read("elsewhere/precious"), "p");
         QVERIFY(!program.browser().deleteAction()->isEnabled());
+        QCOMPARE(program.browser().pathEditor().path(), tree.file("shown"));
     }
 
     void saysWhyAFileCannotBeDeleted()
