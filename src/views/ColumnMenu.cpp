@@ -1,5 +1,7 @@
 #include "views/ColumnMenu.h"
 
+#include "widgets/QtUtil.h"
+
 #include <QHeaderView>
 
 ColumnMenu::ColumnMenu(QWidget* parent, const QString& title) : QMenu(title, parent) {}
@@ -12,7 +14,7 @@ const QList<QAction*>& ColumnMenu::_makeColumnActions(const QHeaderView& header)
         QString title = header.model()->headerData(column, Qt::Horizontal).toString();
         if (title.isEmpty())
             title = tr("Column %1").arg(column + 1);
-        auto* action = new QAction(title.replace('&', "&&"), this);
+        auto* action = new QAction(QtUtil::withoutMnemonic(title), this);
         action->setCheckable(true);
         m_columnActions.append(action);
     }

@@ -1,4 +1,4 @@
-#include "WidgetProbes.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/BusyWidget.h"
 
 class BusyWidgetTest : public QObject

@@ -1,4 +1,4 @@
-#include "WidgetProbes.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/TextEncodingMenu.h"
 #include "widgets/TextEncodingString.h"
 #include "widgets/ToolBarMenu.h"

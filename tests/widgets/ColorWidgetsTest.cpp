@@ -1,5 +1,5 @@
-#include "WidgetProbes.h"
 #include "support/gui/ModalAnswer.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/ColorGrabButton.h"
 #include "widgets/ColorMenu.h"

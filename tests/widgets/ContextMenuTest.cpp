@@ -1,4 +1,4 @@
-#include "WidgetProbes.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/ContextMenu.h"
 
 #include <QTimer>

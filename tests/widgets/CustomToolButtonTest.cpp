@@ -1,5 +1,5 @@
-#include "WidgetProbes.h"
 #include "support/TestApplication.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/CustomToolButton.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "WidgetProbes.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/BaseProgressBar.h"
 #include "widgets/ClockLabel.h"
 #include "widgets/ClockTimer.h"

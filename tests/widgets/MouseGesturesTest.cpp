@@ -1,4 +1,4 @@
-#include "WidgetProbes.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/DragMonitor.h"
 #include "widgets/MultipleClickCounter.h"
 #include "widgets/WidgetDragMonitor.h"

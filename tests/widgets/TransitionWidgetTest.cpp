@@ -1,5 +1,5 @@
-#include "WidgetProbes.h"
 #include "support/TestApplication.h"
+#include "support/gui/WidgetProbes.h"
 #include "widgets/AnimatedLabel.h"
 #include "widgets/AnimatedStackedWidget.h"
 #include "widgets/AnimatedTabWidget.h"
