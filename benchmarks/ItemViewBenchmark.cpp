@@ -6,7 +6,6 @@
 #include "views/TreeView.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -14,13 +13,15 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <vector>
 
 namespace {
 
 constexpr std::array rowCounts{1'000, 10'000, 100'000};
-constexpr int runs = 7;
+constexpr int runs = 5;
 constexpr int changedRowCount = 100;
 constexpr int hitTestCount = 1000;
+constexpr size_t ballastSize = 64 << 20;
 
 using Files = QList<BaseFileInfo>;
 
@@ -43,9 +44,19 @@ Files makeFiles(int count)
     return files;
 }
 
+/// Pushes all else out of the processor's caches. In the program an operation finds its rows cold; here, just
+/// after they were made, it would find a short list warm and a long one not.
+void coolCaches()
+{
+    static std::vector<char> ballast(ballastSize);
+    for (volatile char& byte : ballast)
+        byte = 1;
+}
+
 /// Returns the milliseconds of processor time that @p action takes, which other programs hardly disturb.
 double timeOf(const std::function<void()>& action)
 {
+    coolCaches();
     const std::clock_t start = std::clock();
     action();
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

@@ -4,6 +4,8 @@
 #include "models/ValueIndex.h"
 #include "models/ValueModel.h"
 
+#include <QHash>
+
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -71,13 +73,13 @@ public:
 
         const int row = std::min(index.row(), _size());
         this->_changeRows([&] {
+            _forgetPositions();
             for (const T& value : std::as_const(values)) {
                 _prepare(value);
                 _append(value, ++m_lastId);
             }
             std::rotate(m_values.begin() + row, m_values.end() - values.size(), m_values.end());
             std::rotate(m_ids.begin() + row, m_ids.end() - values.size(), m_ids.end());
-            _forgetPositions();
         });
     }
 
@@ -125,6 +127,7 @@ public:
             _forgetPositions();
 
             Index oldRows(oldValues);
+            m_values.reserve(values.size());
             for (const T& value : std::as_const(values)) {
                 _prepare(value);
                 const int oldRow = oldRows.take(value);
@@ -196,11 +199,13 @@ private:
         m_ids.push_back(id);
         m_rowOfId.clear();
         if (m_valueIndex)
-            m_valueIndex->insert(_size() - 1);
+            m_valueIndex->noteAppended();
     }
 
     void _merge(const List& values)
     {
+        if (m_values.isEmpty())
+            m_values.reserve(values.size());
         for (const T& value : values) {
             _prepare(value);
             if (const int row = _valueIndex().find(value); row >= 0)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
 #include <compare>
 
@@ -84,6 +85,15 @@ QStringView localName(const BaseFileInfo& fileInfo)
     return name.sliced(name.lastIndexOf(u'/') + 1);
 }
 
+std::weak_ordering compareNames(QStringView first, QStringView second)
+{
+    // Folding case is slow, and neighbours in a long list share most of their names.
+    qsizetype common = std::ranges::mismatch(first, second).in1 - first.begin();
+    if (common > 0 && first[common - 1].isHighSurrogate())
+        --common;
+    return first.sliced(common).compare(second.sliced(common), Qt::CaseInsensitive) <=> 0;
+}
+
 std::weak_ordering compareValues(const BaseFileInfo& first, const BaseFileInfo& second, int column)
 {
     switch (column) {
@@ -109,7 +119,7 @@ bool FileInfoColumns::SortFTor::operator()(const BaseFileInfo& first, const Base
 
     std::weak_ordering ordering = compareValues(first, second, column());
     if (std::is_eq(ordering))
-        ordering = localName(first).compare(localName(second), Qt::CaseInsensitive) <=> 0;
+        ordering = compareNames(localName(first), localName(second));
     return isDescending() ? std::is_gt(ordering) : std::is_lt(ordering);
 }
 
