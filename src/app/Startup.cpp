@@ -55,6 +55,10 @@ void Startup::applyDefaultOptions()
     options.set("DB_SIZE", 30);
     options.set("MAIN_WINDOW_HEIGHT", 500);
     options.set("MAIN_WINDOW_WIDTH", 700);
+    options.set("LOG_DIALOG_HEIGHT", 400);
+    options.set("LOG_DIALOG_WIDTH", 640);
+    options.set("CVS_COMMANDS_DIALOG_HEIGHT", 240);
+    options.set("CVS_COMMANDS_DIALOG_WIDTH", 520);
 
     options.keep("PIXMAP_PATH");
     options.add("PIXMAP_PATH", Option(":/pixmaps/128x128"));

@@ -57,6 +57,7 @@ void FileBrowserActions::update(const FileInfo::List& selection, const Directory
     bool anyExists = false;
     bool anyDocument = false;
     FileInfo::List editable;
+    editable.reserve(selection.size());
     for (const FileInfo& record : selection) {
         const bool exists = contents.exists(record.file());
         anyExists |= exists;

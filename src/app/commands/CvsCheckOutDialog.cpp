@@ -6,6 +6,13 @@
 #include <QCheckBox>
 #include <QLabel>
 
+namespace {
+
+/// A root names a method, a user, a host and a path.
+constexpr int usualRootLength = 60;
+
+} // namespace
+
 CvsCheckOutDialog::CvsCheckOutDialog(QWidget* parent)
     : CustomDialog(parent),
       m_rootEditor(new AnimatedLineEditor(this)),
@@ -23,6 +30,7 @@ CvsCheckOutDialog::CvsCheckOutDialog(QWidget* parent)
     mainLayout()->addWidget(m_localNameEditor);
     mainLayout()->addStretch();
 
+    m_rootEditor->setMinimumWidth(usualRootLength * fontMetrics().averageCharWidth());
     m_rootEditor->setFocus();
     m_localNameEditor->setEnabled(false);
     connect(m_localNameBox, &QCheckBox::toggled, m_localNameEditor, &QWidget::setEnabled);

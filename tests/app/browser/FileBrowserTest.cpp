@@ -145,6 +145,24 @@ private slots:
         EVENTUALLY_COMPARE(program.names(), QStringList());
     }
 
+    void followsADirectoryThatIsDeletedAndMadeAgain()
+    {
+        const CvsRepository repository({{"a.c", "a\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        const RunningProgram program(mine.file("a.c"));
+        EVENTUALLY(program.log().contains("cvs -n update completed") && program.pendingCommands() == 0);
+
+        QVERIFY(mine.directory().removeRecursive());
+        EVENTUALLY_COMPARE(program.names(), QStringList());
+        QCOMPARE(program.revisionNames(), QStringList());
+
+        mine.write("first", "");
+        program.press(Qt::Key_F5);
+        EVENTUALLY_COMPARE(program.names(), QStringList{"first"});
+        mine.write("second", "");
+        EVENTUALLY_COMPARE(program.names(), (QStringList{"first", "second"}));
+    }
+
     void aRefreshKeepsTheUsersSelection_data() { _addViewModes(); }
     void aRefreshKeepsTheUsersSelection()
     {
