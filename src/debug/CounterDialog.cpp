@@ -11,6 +11,7 @@ CounterDialog::CounterDialog(QWidget* parent) : DiagnosticDialog(parent, tr("Rel
     DebugOutput::write("CounterDialog::CounterDialog.\n");
 
     setWindowTitle(tr("Object Counters - %1").arg(QCoreApplication::applicationName()));
+    resize(360, 480);
     setOptionName("COUNTER_DIALOG");
     buttonLayout()->setContentsMargins(10, 10, 10, 10);
     _list()->setModel(&m_model);

@@ -19,5 +19,5 @@ DiagnosticDialog::DiagnosticDialog(QWidget* parent, const QString& updateText)
 void DiagnosticDialog::update()
 {
     _fillModel();
-    m_list->resizeColumnToContents(0);
+    m_list->resizeColumns();
 }

@@ -10,6 +10,7 @@ IconCacheDialog::IconCacheDialog(QWidget* parent) : DiagnosticDialog(parent, tr(
     DebugOutput::write("IconCacheDialog::IconCacheDialog.\n");
 
     setWindowTitle(tr("Icon Cache"));
+    resize(720, 480);
     setOptionName("ICON_CACHE_DIALOG");
     _list()->setModel(&m_model);
     _list()->setIconSize(IconSize(IconSize::Large));

@@ -41,24 +41,29 @@ QSize BaseDialog::minimumSizeHint() const
     return stored.isValid() ? stored : QDialog::minimumSizeHint();
 }
 
+QSize BaseDialog::_expectedSize() const
+{
+    return testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+}
+
 BaseDialog& BaseDialog::centerOnPointer()
 {
     DebugOutput::write("BaseDialog::centerOnPointer");
-    move(QtUtil::centerOnPointer(sizeHint()));
+    move(QtUtil::centerOnPointer(_expectedSize()));
     return *this;
 }
 
 BaseDialog& BaseDialog::centerOnDesktop()
 {
     DebugOutput::write("BaseDialog::centerOnDesktop");
-    move(QtUtil::centerOnDesktop(sizeHint()));
+    move(QtUtil::centerOnDesktop(_expectedSize()));
     return *this;
 }
 
 BaseDialog& BaseDialog::centerOnWidget(QWidget* widget)
 {
     DebugOutput::write("BaseDialog::centerOnWidget");
-    move(QtUtil::centerOnWidget(sizeHint(), widget));
+    move(QtUtil::centerOnWidget(_expectedSize(), widget));
     return *this;
 }
 

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
-    /// These place the dialog by its size hint, and do not show it.
+    /// These place the dialog by the size that it was given, or else by its hint, and do not show it.
     BaseDialog& centerOnPointer();
     BaseDialog& centerOnDesktop();
     BaseDialog& centerOnWidget(QWidget* widget);
@@ -42,6 +42,8 @@ public slots:
     void toggleSticky(bool sticky);
 
 private:
+    [[nodiscard]] QSize _expectedSize() const;
+
     WidgetMonitor m_monitor;
     WindowRestorer m_restorer;
     QSize m_iconSize{64, 64};

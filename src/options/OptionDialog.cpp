@@ -22,6 +22,7 @@ OptionDialog::OptionDialog(QWidget* parent) : CustomDialog(parent, OkButton), m_
     DebugOutput::write("OptionDialog::OptionDialog.\n");
 
     setWindowTitle(tr("Runtime Options"));
+    resize(720, 520);
     setOptionName("OPTION_DIALOG");
     setAttribute(Qt::WA_DeleteOnClose);
     _removeMargins();

@@ -10,6 +10,7 @@ SystemEnvironmentDialog::SystemEnvironmentDialog(QWidget* parent) : CustomDialog
     DebugOutput::write("SystemEnvironmentDialog::SystemEnvironmentDialog.\n");
 
     setWindowTitle(tr("System Environment Variables"));
+    resize(720, 480);
     setOptionName("SYSTEM_ENVIRONMENT_DIALOG");
     setAttribute(Qt::WA_DeleteOnClose);
     _removeMargins();

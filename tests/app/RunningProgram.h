@@ -27,6 +27,7 @@ public:
     /// Ends the run as "Exit" does.
     void exit();
 
+    [[nodiscard]] Application& application() const { return *m_application; }
     [[nodiscard]] MainWindow& window() const { return *m_application->mainWindow(); }
     [[nodiscard]] FileSelectionFrame& browser() const { return window().fileSelectionFrame(); }
     [[nodiscard]] RevisionFrame& revisions() const { return window().revisionFrame(); }

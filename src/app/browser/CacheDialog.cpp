@@ -4,6 +4,7 @@
 
 CacheDialog::CacheDialog(QWidget* parent) : CustomDialog(parent, OkButton), m_list(new TreeView(this))
 {
+    resize(720, 480);
     setOptionName("REVISION_CACHE_DIALOG");
     m_list->setRootIsDecorated(true);
     mainLayout()->addWidget(m_list);

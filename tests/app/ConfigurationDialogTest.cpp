@@ -1,0 +1,214 @@
+#include "RunningProgram.h"
+#include "app/ConfigurationDialog.h"
+#include "files/XmlFileList.h"
+#include "foundation/OptionStore.h"
+#include "framework/QuestionDialog.h"
+#include "options/BaseFileInfoConfigurationWidget.h"
+#include "options/RecentFilesConfiguration.h"
+#include "options/widgets/OptionBrowsedLineEditor.h"
+#include "options/widgets/OptionCheckBox.h"
+#include "options/widgets/OptionFontEditor.h"
+#include "options/widgets/OptionSpinBox.h"
+#include "support/CvsRepository.h"
+#include "support/gui/ConfigurationUser.h"
+#include "support/gui/ModalAnswer.h"
+#include "views/SimpleListView.h"
+#include "views/TreeView.h"
+
+#include <QApplication>
+#include <QLabel>
+
+using namespace ConfigurationUser;
+
+namespace {
+
+void turnTo(ConfigurationDialog& dialog, const QString& page)
+{
+    auto& pages = *dialog.findChild<SimpleListView*>();
+    click(pages, cell(pages, 0, page));
+}
+
+/// Opens the dialog at @p page, lets @p user work in it, and closes it with @p button.
+void configure(const RunningProgram& program, const QString& page,
+               const std::function<void(ConfigurationDialog&)>& user, const QString& button)
+{
+    auto answer = ModalAnswer::to<ConfigurationDialog>([&](ConfigurationDialog& dialog) {
+        turnTo(dialog, page);
+        user(dialog);
+        ModalAnswer::click(dialog, button);
+    });
+    program.application().configurationAction()->trigger();
+}
+
+int number(const QString& option)
+{
+    return OptionStore::get().get<int>(option);
+}
+
+} // namespace
+
+class ConfigurationDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { RunningProgram::forgetSettings(); }
+
+    void everyControlChangesAnInstalledOption()
+    {
+        const RunningProgram program(QDir::homePath());
+        configure(
+            program, "General",
+            [](ConfigurationDialog& dialog) {
+                QVERIFY(!offers(dialog, "Apply"));
+                const Options before = OptionStore::get();
+
+                QStringList edited;
+                for (OptionCheckBox* box : dialog.findChildren<OptionCheckBox*>()) {
+                    box->toggle();
+                    edited << box->optionName();
+                }
+                for (const OptionSpinBox* box : dialog.findChildren<OptionSpinBox*>()) {
+                    auto* spinBox = box->findChild<QSpinBox*>();
+                    spinBox->stepBy(spinBox->value() == spinBox->maximum() ? -1 : 1);
+                    edited << box->optionName();
+                }
+                for (OptionBrowsedLineEditor* editor : dialog.findChildren<OptionBrowsedLineEditor*>()) {
+                    editor->setFile("/a b");
+                    edited << editor->optionName();
+                }
+                ModalAnswer::click(dialog, "Apply");
+
+                QCOMPARE(edited.size(), 26);
+                for (const QString& name : std::as_const(edited))
+                    QVERIFY2(before.contains(name) && before.raw(name) != OptionStore::get().raw(name),
+                             qPrintable(name));
+            },
+            "Cancel");
+    }
+
+    void applyTakesEffectAtOnceAndCancelUndoesIt()
+    {
+        const CvsRepository repository({{"a.c", "a\n"}, {".hidden", "h\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        const RunningProgram program(mine.file("a.c"));
+        const QFont font = QApplication::font();
+        const auto itemHeight = [&] {
+            const QAbstractItemView& view = program.browser().view();
+            return view.visualRect(view.model()->index(0, 0)).height();
+        };
+        EVENTUALLY_COMPARE(program.status("a.c"), int{FileInfo::UP_TO_DATE});
+        const int height = itemHeight();
+
+        configure(
+            program, "Appearance",
+            [&](ConfigurationDialog& dialog) {
+                toggle(optionWidget<OptionCheckBox>(dialog, "SHOW_HIDDEN_FILES"));
+                retype(optionWidget<OptionSpinBox>(dialog, "ICON_VIEW_PIXMAP_SIZE"), "96");
+                turnTo(dialog, "General");
+                toggle(optionWidget<OptionCheckBox>(dialog, "USE_SYSTEM_FONT"));
+                optionWidget<OptionFontEditor>(dialog, "FONT_NAME")->setFont(QFont("DejaVu Serif", 11));
+                turnTo(dialog, "Applications");
+                retype(optionWidget<OptionBrowsedLineEditor>(dialog, "CVS"), "false");
+                ModalAnswer::click(dialog, "Apply");
+
+                QCOMPARE(QApplication::font().family(), "DejaVu Serif");
+                EVENTUALLY(program.names().contains(".hidden") && itemHeight() >= height + 48);
+                EVENTUALLY(program.log().contains("ended with errors"));
+            },
+            "Cancel");
+
+        QCOMPARE(QApplication::font(), font);
+        EVENTUALLY(!program.names().contains(".hidden") && itemHeight() == height);
+    }
+
+    void okSurvivesARestartAndDefaultsWorksAfterIt()
+    {
+        RunningProgram first(QDir::homePath());
+        configure(
+            first, "Tooltips",
+            [](ConfigurationDialog& dialog) {
+                toggle(optionWidget<OptionCheckBox>(dialog, "SHOW_TOOLTIPS"));
+                toggle(
+                    dialog.findChild<BaseFileInfoConfigurationWidget*>()->findChildren<QCheckBox*>().last());
+            },
+            "Ok");
+        first.exit();
+
+        const RunningProgram second(QDir::homePath());
+        QCOMPARE(number("SHOW_TOOLTIPS"), 1);
+        QCOMPARE(number("TOOLTIPS_MASK"), 0x13);
+
+        configure(
+            second, "Tooltips",
+            [](ConfigurationDialog& dialog) {
+                auto question = ModalAnswer::clicking<QuestionDialog>("Ok");
+                ModalAnswer::click(dialog, "Defaults");
+            },
+            "Ok");
+        QCOMPARE(number("SHOW_TOOLTIPS"), 0);
+        QCOMPARE(number("TOOLTIPS_MASK"), 0x03);
+    }
+
+    void theRecentFilesFollowTheButtons()
+    {
+        RunningProgram first(QDir::homePath());
+        FileList& recent = *first.application().recentFiles();
+        FileRecord gone(File("/gone"));
+        gone.setValid(false);
+        recent.set({FileRecord(QDir::homePath()), FileRecord(QDir::tempPath()), gone});
+
+        const auto removeAll = [](ConfigurationDialog& dialog) {
+            auto& list = *dialog.findChild<RecentFilesConfiguration*>()->findChild<TreeView*>();
+            QCOMPARE(list.model()->rowCount(), 3);
+            ModalAnswer::click(dialog, "Clean");
+            QCOMPARE(list.model()->rowCount(), 2);
+
+            list.selectAll();
+            auto question = ModalAnswer::clicking<QuestionDialog>("Ok");
+            ModalAnswer::click(dialog, "Remove");
+            QCOMPARE(list.model()->rowCount(), 0);
+        };
+        configure(
+            first, "Recent files",
+            [&](ConfigurationDialog& dialog) {
+                removeAll(dialog);
+                ModalAnswer::click(dialog, "Reset");
+                removeAll(dialog);
+            },
+            "Cancel");
+        QCOMPARE(recent.size(), 3);
+
+        configure(first, "Recent files", removeAll, "Ok");
+        emit first.application().configurationChanged();
+        QVERIFY(recent.isEmpty());
+        first.exit();
+
+        QCOMPARE(RunningProgram("/usr").application().recentFiles()->files(), File::List{"/usr"});
+    }
+
+    void theCachesAreClearedOnlyWhenConfirmed()
+    {
+        const RunningProgram program(QDir::homePath());
+        FileInfoCache cache;
+        cache.insert(FileInfo("/w/a.c", FileInfo::DOCUMENT, FileInfo::UP_TO_DATE));
+        program.browser().setFileInfoCache(cache);
+
+        for (const QString reply : {"Cancel", "Ok"}) {
+            configure(
+                program, "Cache",
+                [&](ConfigurationDialog& dialog) {
+                    auto question = ModalAnswer::clicking<QuestionDialog>(reply);
+                    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                        if (label->text().contains("href"))
+                            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(20, label->height() / 2));
+                    }
+                },
+                "Cancel");
+            QCOMPARE(program.browser().fileInfoCache().isEmpty(), reply == "Ok");
+        }
+    }
+};
+
+QTEST_MAIN(ConfigurationDialogTest)
+#include "ConfigurationDialogTest.moc"
