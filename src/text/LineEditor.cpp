@@ -15,6 +15,7 @@
 namespace {
 
 constexpr QKeyCombination upperCaseKey = Qt::CTRL | Qt::Key_U;
+constexpr QKeyCombination lowerCaseKey = Qt::CTRL | Qt::SHIFT | Qt::Key_U;
 
 /// The clear button: a bare icon inside the field's frame.
 class LineEditorButton : public QAbstractButton, public Counter
@@ -123,9 +124,12 @@ bool LineEditor::event(QEvent* event)
 
 void LineEditor::keyPressEvent(QKeyEvent* event)
 {
-    // On X11 a line edit claims this key before any action sees it, and erases the field.
+    // The actions do not always see their keys: on X11 a line edit claims Ctrl+U to erase the field, and
+    // the field of a combo box never has the focus itself.
     if (event->keyCombination() == upperCaseKey)
         upperCase();
+    else if (event->keyCombination() == lowerCaseKey)
+        lowerCase();
     else
         QLineEdit::keyPressEvent(event);
     emit cursorPositionChanged(cursorPosition());
@@ -163,7 +167,7 @@ void LineEditor::_installActions()
     m_clearAction = add(tr("Clear"), &LineEditor::clear);
     m_selectAllAction = add(tr("Select All"), &QLineEdit::selectAll, QKeySequence::SelectAll);
     m_upperCaseAction = add(tr("Upper Case"), &LineEditor::upperCase, upperCaseKey);
-    m_lowerCaseAction = add(tr("Lower Case"), &LineEditor::lowerCase, Qt::CTRL | Qt::SHIFT | Qt::Key_U);
+    m_lowerCaseAction = add(tr("Lower Case"), &LineEditor::lowerCase, lowerCaseKey);
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &LineEditor::_updatePasteAction);
     connect(this, &QLineEdit::textChanged, this, &LineEditor::_updateUndoRedoActions);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QtMath>
 
 namespace {
 
@@ -111,5 +112,6 @@ void LogWidget::_saveWrapMode(bool wrap)
 
 void LogWidget::_verticalScrollBarMoved(int value)
 {
-    m_locked = value != verticalScrollBar()->maximum();
+    // Following the text stops short of the margin below it, which still counts as being at the end.
+    m_locked = value < verticalScrollBar()->maximum() - qCeil(document()->documentMargin());
 }

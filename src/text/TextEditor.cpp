@@ -169,26 +169,32 @@ bool TextEditor::hasTabEmulation() const
 {
     return m_tabs->isEmulated();
 }
+
 QString TextEditor::tabCharacter() const
 {
     return m_tabs->text();
 }
+
 QString TextEditor::normalTabCharacter() const
 {
     return TabStops::normalText();
 }
+
 QString TextEditor::emulatedTabCharacter() const
 {
     return m_tabs->emulatedText();
 }
+
 QRegularExpression TextEditor::tabRegExp() const
 {
     return TabStops::leadingRun(tabCharacter());
 }
+
 QRegularExpression TextEditor::normalTabRegExp() const
 {
     return TabStops::leadingRun(normalTabCharacter());
 }
+
 QRegularExpression TextEditor::emulatedTabRegExp() const
 {
     return TabStops::leadingRun(emulatedTabCharacter());
@@ -200,14 +206,17 @@ void TextEditor::selectWord()
 {
     m_commands->selectWord();
 }
+
 void TextEditor::selectLine()
 {
     m_commands->selectLine();
 }
+
 void TextEditor::selectLine(int index)
 {
     m_commands->selectLine(index);
 }
+
 void TextEditor::clearBoxSelection()
 {
     m_box->clear();
@@ -229,26 +238,32 @@ void TextEditor::cut()
 {
     m_commands->cut();
 }
+
 void TextEditor::copy()
 {
     m_commands->copy();
 }
+
 void TextEditor::paste()
 {
     m_commands->paste();
 }
+
 void TextEditor::upperCase()
 {
     m_commands->upperCase();
 }
+
 void TextEditor::lowerCase()
 {
     m_commands->lowerCase();
 }
+
 void TextEditor::removeLine()
 {
     m_commands->removeLine();
 }
+
 void TextEditor::clear()
 {
     m_commands->clear();
@@ -277,6 +292,7 @@ void TextEditor::setSynchronized(bool synchronized)
 {
     m_clones->setSynchronized(synchronized);
 }
+
 bool TextEditor::isSynchronized() const
 {
     return m_clones->isSynchronized();
@@ -294,38 +310,47 @@ TextSelection TextEditor::selection() const
 {
     return m_search->selection();
 }
+
 void TextEditor::showReplacements(int count)
 {
     m_search->showReplacements(count);
 }
+
 void TextEditor::find(const TextSelection& selection)
 {
     m_search->find(selection);
 }
+
 void TextEditor::findSelectionForward()
 {
     m_search->findSelectionForward();
 }
+
 void TextEditor::findSelectionBackward()
 {
     m_search->findSelectionBackward();
 }
+
 void TextEditor::findAgainForward()
 {
     m_search->findAgainForward();
 }
+
 void TextEditor::findAgainBackward()
 {
     m_search->findAgainBackward();
 }
+
 void TextEditor::replace(const TextSelection& selection)
 {
     m_search->replace(selection);
 }
+
 void TextEditor::replaceAgainForward()
 {
     m_search->replaceAgainForward();
 }
+
 void TextEditor::replaceAgainBackward()
 {
     m_search->replaceAgainBackward();

@@ -110,7 +110,7 @@ private slots:
     {
         ShownEditor editor("ab\ncd");
         editor.drawBox(editor.at(0, 1), editor.at(1, 2) + QPoint(0, 100));
-        QGuiApplication::clipboard()->setText("1\n\t\n3");
+        QGuiApplication::clipboard()->setText("1\r\n\t\n3");
         editor.paste();
         QCOMPARE(editor.toPlainText(), "a1 \nc  \n 3 ");
     }

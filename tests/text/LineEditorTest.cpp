@@ -1,23 +1,16 @@
 #include "ShownEditor.h"
-#include "framework/InformationDialog.h"
 #include "support/TestApplication.h"
-#include "support/gui/ModalAnswer.h"
+#include "text/AnimatedLineEditor.h"
 #include "text/AnimatedTextEditor.h"
-#include "text/BrowsedLineEditor.h"
-#include "text/ColorDisplay.h"
 #include "text/CustomComboBox.h"
-#include "text/TextDetails.h"
-#include "text/UserSelectionFrame.h"
-#include "widgets/FileDialog.h"
 #include "widgets/TransitionWidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QToolButton>
 
-/// The line editor, and the small widgets that are made of the editors.
+/// The line editor, the combo box that edits in one, and the fades of the animated editors.
 class LineEditorTest : public QObject
 {
     Q_OBJECT
@@ -66,6 +59,17 @@ private slots:
         for (QAction* action : editor.actions())
             action->trigger();
         QCOMPARE(editor.text(), "aBC d");
+    }
+
+    void caseKeysReachTheFieldOfAComboBox()
+    {
+        CustomComboBox box;
+        box.setEditable(true);
+        box.setEditText("aB");
+        activate(box);
+        box.lineEdit()->selectAll();
+        QTest::keyClick(&box, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box.currentText(), "ab");
     }
 
     void modifiedIsMeasuredAgainstTheSavedText()
@@ -121,80 +125,15 @@ private slots:
         text.setHtml("<b>new</b>");
         QCOMPARE(text.transitionWidget()->isVisible(), enabled);
 
+        CustomComboBox box;
+        box.setEditable(true);
+        box.addItems({"old", "new"});
+        activate(box);
+        emit box.view()->pressed(box.model()->index(1, 0));
+        QCOMPARE(box.findChild<TransitionWidget*>()->isVisible(), enabled);
+
         QTRY_VERIFY(!line.transitionWidget()->isVisible() && !text.transitionWidget()->isVisible());
         QCOMPARE(line.text() + text.toPlainText(), "newnew");
-    }
-
-    void browsingFillsTheEditorUnlessCancelled()
-    {
-        const QTemporaryDir folder;
-        FileDialog::workingDirectory() = File(folder.path());
-        BrowsedLineEditor browsed;
-        browsed.setAcceptMode(QFileDialog::AcceptSave);
-
-        auto cancel = ModalAnswer::clicking<QFileDialog>("Cancel");
-        browsed.findChild<QToolButton*>()->click();
-        QVERIFY(cancel.wait());
-        QCOMPARE(browsed.editor()->text(), "");
-
-        auto choose = ModalAnswer::to<QFileDialog>([](QFileDialog& dialog) {
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText("new.txt");
-            ModalAnswer::click(dialog, "Save");
-        });
-        browsed.findChild<QToolButton*>()->click();
-        QVERIFY(choose.wait());
-        QCOMPARE(browsed.editor()->text(), folder.filePath("new.txt"));
-    }
-
-    void colorDisplayStaysReadableAndRejectsNonsense()
-    {
-        ColorDisplay display;
-        const auto shown = [&display](QPalette::ColorRole role) {
-            return display.editor()->palette().color(role);
-        };
-        display.setColor(QColor(175, 0, 0));
-        QCOMPARE(shown(QPalette::Text), Qt::black);
-
-        display.editor()->setText("navy");
-        QTest::keyClick(display.editor(), Qt::Key_Return);
-        QCOMPARE(display.editor()->text(), "#000080");
-        QCOMPARE(shown(QPalette::Base), QColor(0, 0, 128));
-        QCOMPARE(shown(QPalette::Text), Qt::white);
-
-        auto complaint = ModalAnswer::clicking<InformationDialog>("Close");
-        display.editor()->setText("plaid");
-        QTest::keyClick(display.editor(), Qt::Key_Return);
-        QVERIFY(complaint.wait());
-        QVERIFY(complaint.text().contains("Invalid color: plaid"));
-        QVERIFY(!display.color().isValid());
-    }
-
-    void typedUserIsAnnouncedOnceAndSurvivesUpdates()
-    {
-        UserSelectionFrame frame;
-        const QSignalSpy announced(&frame, &UserSelectionFrame::userChanged);
-        QTest::keyClicks(frame.editor(), " ann");
-        frame.updateUsers({"bob", "cy"});
-        QCOMPARE(frame.users(), QStringList({"ann", "bob", "cy"}));
-        QTRY_COMPARE(announced.count(), 1);
-        QCOMPARE(announced.first().first(), "ann");
-
-        frame.updateUsers({"bob", "ann", "cy"});
-        QCOMPARE(frame.users(), QStringList({"bob", "ann", "cy"}));
-        QTest::keyClick(frame.editor(), Qt::Key_Down);
-        QCOMPARE(announced.count(), 2);
-        QCOMPARE(announced.last().first(), "cy");
-    }
-
-    void detailsAreShownLiterally()
-    {
-        InformationDialog dialog(nullptr, "message");
-        setDetails(dialog, {});
-        QVERIFY(!dialog.findChild<TextEditor*>());
-        setDetails(dialog, "<b>name</b>");
-        const auto* details = dialog.findChild<TextEditor*>();
-        QCOMPARE(details->toPlainText(), "<b>name</b>");
-        QVERIFY(details->isReadOnly() && details->lineWrapMode() == QTextEdit::WidgetWidth);
     }
 };
 

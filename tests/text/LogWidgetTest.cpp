@@ -68,6 +68,11 @@ private slots:
         appendLines(log, 10);
         QVERIFY(log.isCursorVisible() && log.textCursor().atEnd());
 
+        // A key that goes nowhere is no reason to stop following.
+        log.press(Qt::Key_Down);
+        appendLines(log, 10);
+        QVERIFY(log.isCursorVisible() && log.textCursor().atEnd());
+
         log.press(Qt::Key_PageUp);
         log.press(Qt::Key_PageUp);
         const int away = bar->value();

@@ -105,6 +105,11 @@ private slots:
         QCOMPARE(clipboardText(), "a\nb\n");
         editor.press(Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(editor.toPlainText(), "c");
+        QCOMPARE(clipboardText(), "\nd");
+
+        QGuiApplication::clipboard()->setText(" copied since");
+        editor.press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor.toPlainText(), "c copied since");
     }
 
     void changesCaseAndClearsUndoably()

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace {
@@ -21,7 +22,9 @@ constexpr QMargins repaintMargins(2, 2, 3, 3);
 /// Cuts @p text into at least @p lineCount lines of equal length.
 QStringList rectangularLines(const QString& text, qsizetype lineCount)
 {
-    QStringList lines = text.split(u'\n');
+    // A carriage return left in a line would break the row that it is written to.
+    static const QRegularExpression lineBreak(QStringLiteral("\\R"));
+    QStringList lines = text.split(lineBreak);
     lines.resize(std::max(lineCount, lines.size()));
     const qsizetype width = std::ranges::max(lines, {}, &QString::size).size();
     for (QString& line : lines)

@@ -5,6 +5,7 @@
 #include "text/editor/TextSeparator.h"
 
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {
@@ -95,8 +96,12 @@ void EditingCommands::paste()
 void EditingCommands::clear()
 {
     DebugOutput::write("TextEditor::clear.\n");
-    if (!m_editor.isReadOnly())
-        _cut(selecting(m_editor.document(), 0, m_editor.document()->characterCount() - 1));
+    if (m_editor.isReadOnly())
+        return;
+
+    m_box.clear();
+    m_editor.selectAll();
+    m_editor.cut();
 }
 
 void EditingCommands::upperCase()
@@ -140,13 +145,10 @@ void EditingCommands::removeLine()
     if (!block.next().isValid() && block.previous().isValid())
         line = selecting(m_editor.document(), line.anchor() - 1, line.position());
 
-    m_removedLines.append(line.selectedText().replace(QChar::ParagraphSeparator, u'\n'));
-    _cut(line);
-}
-
-void EditingCommands::_cut(const QTextCursor& range)
-{
     m_box.clear();
-    m_editor.setTextCursor(range);
-    m_editor.cut();
+    if (!line.hasSelection())
+        return;
+    m_removedLines.append(line.selection().toPlainText());
+    line.removeSelectedText();
+    m_editor.setTextCursor(line);
 }

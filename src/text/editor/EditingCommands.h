@@ -26,14 +26,11 @@ public:
     void lowerCase();
     void mergeCharFormat(const QTextCharFormat& format);
 
+    /// Cuts the cursor's line. The lines of one run, which endLineRemoval() ends, gather on the clipboard.
     void removeLine();
-
-    /// Ends a run of removeLine(), and puts all its lines on the clipboard.
     void endLineRemoval() { m_removedLines.clear(); }
 
 private:
-    void _cut(const QTextCursor& range);
-
     QTextEdit& m_editor;
     BoxSelection& m_box;
     RemoveLineBuffer m_removedLines;

@@ -17,6 +17,11 @@ LineNumberDisplay::LineNumberDisplay(const QTextEdit& editor) : Counter("LineNum
     DebugOutput::write("LineNumberDisplay::LineNumberDisplay.\n");
 }
 
+LineNumberDisplay::~LineNumberDisplay()
+{
+    DebugOutput::write("LineNumberDisplay::~LineNumberDisplay.\n");
+}
+
 int LineNumberDisplay::width() const
 {
     // Measuring zeros keeps the margin still in fonts whose digits differ in width.

@@ -11,6 +11,7 @@ class LineNumberDisplay : public Counter
 {
 public:
     explicit LineNumberDisplay(const QTextEdit& editor);
+    ~LineNumberDisplay();
 
     /// The room that the highest number needs.
     [[nodiscard]] int width() const;

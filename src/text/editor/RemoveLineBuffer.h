@@ -12,19 +12,21 @@ class RemoveLineBuffer : public Counter
 public:
     RemoveLineBuffer() : Counter("RemoveLineBuffer") {}
 
+    /// The clipboard gets all that was gathered right away: later it may hold what the user copied since.
     void append(const QString& text)
     {
         DebugOutput::write("RemoveLineBuffer::append.\n");
         m_text += text;
+        QGuiApplication::clipboard()->setText(m_text);
     }
 
-    /// Moves what was gathered, if anything, to the clipboard.
+    /// Starts afresh, and leaves the clipboard alone.
     void clear()
     {
         if (m_text.isEmpty())
             return;
         DebugOutput::write("RemoveLineBuffer::clear.\n");
-        QGuiApplication::clipboard()->setText(std::exchange(m_text, {}));
+        m_text.clear();
     }
 
 private:

@@ -37,6 +37,7 @@ void TextEditorMarginWidget::setShowLineNumbers(bool show)
 
 void TextEditorMarginWidget::refresh()
 {
+    DebugOutput::write("TextEditor::_updateMargin.\n");
     const int before = width();
     const QWidget* viewport = m_editor.viewport();
     setGeometry(m_editor.contentsRect().left(), viewport->y(), m_showsLineNumbers ? m_lineNumbers.width() : 0,

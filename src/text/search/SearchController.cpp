@@ -23,6 +23,14 @@ QString applicationName()
     return application ? application->applicationName() : QCoreApplication::applicationName();
 }
 
+QString replacementReport(int count)
+{
+    if (count == 0)
+        return TextEditor::tr("String not found.");
+    return count == 1 ? TextEditor::tr("1 replacement performed")
+                      : TextEditor::tr("%1 replacements performed").arg(count);
+}
+
 } // namespace
 
 TextSelection SearchController::selection() const
@@ -138,10 +146,7 @@ int SearchController::replaceInWindow(const TextSelection& request, bool showDia
 void SearchController::showReplacements(int count)
 {
     DebugOutput::write("TextEditor::showReplacements.\n");
-    InformationDialog dialog(&m_editor, count == 0 ? TextEditor::tr("String not found.")
-                                        : count == 1
-                                            ? TextEditor::tr("1 replacement performed")
-                                            : TextEditor::tr("%1 replacements performed").arg(count));
+    InformationDialog dialog(&m_editor, replacementReport(count));
     dialog.setWindowTitle(TextEditor::tr("Replace in Text - %1").arg(applicationName()));
     dialog.centerOnWidget(QApplication::activeWindow()).exec();
 }
@@ -233,6 +238,8 @@ int SearchController::_replaceAll(const TextSelection& request, const QList<QTex
 
     int count = 0;
     if (TextSearch search(*m_editor.document(), request); _accept(request, search)) {
+        DebugOutput::trace(1, "TextEditor::_replaceInRange - ",
+                           request.flag(TextSelection::REGEXP) ? "regexp." : "normal replacement.");
         const std::unique_ptr<QProgressDialog> progress = showDialogs ? _createProgressDialog() : nullptr;
         emit m_editor.busy(end - start);
         count = search.replaceIn(ranges,
