@@ -19,7 +19,9 @@ constexpr int spacing = 2;
 namespace Base {
 
 HelpDialog::HelpDialog(QWidget* parent)
-    : CustomDialog(parent, OkButton), m_model(new HelpModel(this)), m_list(new AnimatedTreeView(this)),
+    : CustomDialog(parent, OkButton),
+      m_model(new HelpModel(this)),
+      m_list(new AnimatedTreeView(this)),
       m_htmlEditor(new AnimatedTextEditor(this))
 {
     DebugOutput::write("HelpDialog::HelpDialog.\n");
@@ -53,16 +55,15 @@ void HelpDialog::setItems(const HelpItem::List& items)
     QItemSelectionModel* selection = m_list->selectionModel();
     selection->clear();
     m_model->set(items);
-    selection->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(m_model->index(0, 0),
+                               QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);
 }
 
 void HelpDialog::_display(const QModelIndex& current)
 {
     DebugOutput::write("HelpDialog::_Display.\n");
-    if (current.isValid())
-        m_htmlEditor->setHtml(m_model->get(current).text());
-    else
-        m_htmlEditor->clear();
+    // A read-only editor ignores clear().
+    m_htmlEditor->setHtml(current.isValid() ? m_model->get(current).text() : QString());
 }
 
 void HelpDialog::_updateConfiguration()

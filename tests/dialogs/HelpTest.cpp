@@ -82,6 +82,9 @@ private slots:
         QCOMPARE(page->font().pointSize(), 17);
         QCOMPARE(page->lineWrapMode(), QTextEdit::WidgetWidth);
 
+        dialog->setItems({});
+        QCOMPARE(page->toPlainText(), "");
+
         ModalAnswer::click(*dialog, "Close");
         QTRY_VERIFY(!dialog);
     }
