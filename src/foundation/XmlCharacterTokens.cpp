@@ -33,6 +33,29 @@ constexpr auto hasToken = [] {
     return latin1;
 }();
 
+/// XML has no place for most control characters, not even as references. Their stand-ins are the 32 code
+/// points that Unicode sets aside for a program's own use, so that names that differ in them stay apart.
+constexpr char16_t firstStandIn = 0xfdd0;
+
+bool needsStandIn(char16_t code)
+{
+    return code < u' ' && code != u'\r';
+}
+
+bool isStandIn(QChar character)
+{
+    return character.unicode() >= firstStandIn && character.unicode() < firstStandIn + u' ';
+}
+
+QString withoutStandIns(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isStandIn(text.at(i)))
+            text[i] = QChar(text.at(i).unicode() - firstStandIn);
+    }
+    return text;
+}
+
 } // namespace
 
 QString XmlCharacterTokens::encode() const
@@ -43,6 +66,8 @@ QString XmlCharacterTokens::encode() const
         const char16_t code = character.unicode();
         if (code < hasToken.size() && hasToken[code])
             encoded += std::ranges::find(tokens, code, &Token::character)->word;
+        else if (needsStandIn(code))
+            encoded += QChar(firstStandIn + code);
         else
             encoded += character;
     }
@@ -51,10 +76,10 @@ QString XmlCharacterTokens::encode() const
 
 QString XmlCharacterTokens::decode() const
 {
-    if (!m_text.contains(prefix))
-        return m_text;
+    QString decoded = withoutStandIns(m_text);
+    if (!decoded.contains(prefix))
+        return decoded;
 
-    QString decoded = m_text;
     decoded.remove(emptyWord.toString());
     for (const Token& token : tokens)
         decoded.replace(QString::fromRawData(token.word.data(), token.word.size()), QChar(token.character));

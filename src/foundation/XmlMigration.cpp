@@ -38,8 +38,7 @@ bool XmlMigration::run() const
 
     const File oldFile = _oldFile();
     if (!oldFile.exists()) {
-        // This is every new user's first start, and nothing to tell them about.
-        report(1, "could not find old file ", oldFile, ". Aborted.");
+        report(0, "could not find old file ", oldFile, ". Aborted.");
         return false;
     }
 

@@ -105,31 +105,30 @@ void XmlWriter::copyElement(QXmlStreamReader& reader)
 {
     copyStartElement(reader);
 
-    QString text;
-    bool afterStartTag = true;
+    // The element keeps its own layout: blanks that were added to it could end up in a value.
+    m_stream.setAutoFormatting(false);
     for (int depth = 1; depth > 0 && !reader.atEnd();) {
-        if (reader.readNext() == QXmlStreamReader::Characters) {
-            text += reader.text();
-            continue;
-        }
-
-        // Blanks are indentation, which is made anew, unless they are all that an element holds.
-        const bool isWholeContent = afterStartTag && reader.isEndElement();
-        if (isWholeContent ? !text.isEmpty() : !QStringView(text).trimmed().isEmpty())
-            writeCharacters(text);
-        text.resize(0);
-        afterStartTag = reader.isStartElement();
-
-        if (reader.isStartElement()) {
-            copyStartElement(reader);
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            m_stream.writeStartElement(reader.qualifiedName().toString());
+            m_stream.writeAttributes(reader.attributes());
             ++depth;
-        } else if (reader.isEndElement()) {
+            break;
+        case QXmlStreamReader::EndElement:
             writeEndElement();
             --depth;
-        } else if (reader.isComment()) {
+            break;
+        case QXmlStreamReader::Characters:
+            writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
             copyComment(reader);
+            break;
+        default:
+            break;
         }
     }
+    m_stream.setAutoFormatting(true);
 }
 
 bool XmlWriter::finish()

@@ -2,6 +2,7 @@
 #include "support/CvsRepository.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 #include <csignal>
@@ -110,7 +111,8 @@ private slots:
         EVENTUALLY(activeTitle().startsWith("project - Quorlend"));
         ::kill(static_cast<pid_t>(program.processId()), number);
         QVERIFY(program.endsWell());
-        QCOMPARE(program.readAll(), "");
+        const QRegularExpression firstStart("XmlMigration::run - could not find old file .*\n");
+        QCOMPARE(QString(program.readAll()).remove(firstStart), "");
 
         const QByteArray saved = home.read(".quorlendrc");
         for (const char* element : {"<Options", "<Cache", "<FileList", "/project\""})

@@ -131,6 +131,7 @@ private slots:
         options.set("TAB_SIZE", 4);
         options.set("EDITOR", "\"/opt/my é ü/edit\" -n");
         options.set("BLANK", " ");
+        options.set("CONTROLS", "\x01\x1b[0m\r\x1f");
         options.keep("ROOTS");
         options.add("ROOTS", Option("/a"));
         options.add("ROOTS", Option("/b", Option::STORED | Option::CURRENT));

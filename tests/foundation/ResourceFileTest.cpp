@@ -1,6 +1,5 @@
 #include "CapturedOutput.h"
 #include "ScratchDirectory.h"
-#include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
 #include "foundation/XmlMigration.h"
@@ -10,6 +9,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +54,7 @@ private slots:
                                   "  <Last>nested &amp;&#13;</Last>\n"
                                   "  <Blank> </Blank>\n"
                                   "  <Empty/>\n"
+                                  "  <Value>4<!-- was 2 --></Value>\n"
                                   " </Other>\n"
                                   "</Resources>\n";
         const ScratchDirectory scratch;
@@ -122,6 +124,14 @@ private slots:
         QCOMPARE(next, recordCount);
     }
 
+    void deepNestingDoesNotSwellTheFile()
+    {
+        const QByteArray deep = QByteArray("<B>").repeated(5'000) + "b" + QByteArray("</B>").repeated(5'000);
+        const ScratchDirectory scratch;
+        QVERIFY(replaceText(scratch.write("rc", "<Resources>" + deep + "</Resources>"), "A", "new"));
+        QVERIFY(scratch.read("rc").contains(deep));
+    }
+
     void survivesAFailedWrite_data()
     {
         QTest::addColumn<int>("size");
@@ -148,6 +158,27 @@ private slots:
         QVERIFY2(complaint.contains("cannot write " + file), qPrintable(complaint));
         QCOMPARE(scratch.read("rc"), content);
         QCOMPARE(scratch.names(), QStringList{"rc"});
+    }
+
+    void survivesBeingKilledWhileWriting()
+    {
+        const QByteArray content = "<Resources><Options>a</Options><Cache>b</Cache></Resources>";
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", content);
+
+        const pid_t child = fork();
+        if (child == 0) {
+            ResourceFile(file).replace("Cache", [](XmlWriter& writer) {
+                writer.writeCharacters(QString(200'000, u'x'));
+                std::raise(SIGKILL);
+            });
+            _exit(0);
+        }
+
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(scratch.read("rc"), content);
     }
 
     void keepsACopyOfWhatItCannotUse_data()
@@ -235,10 +266,8 @@ private slots:
         OptionStore::get().set("DB_FILE", scratch / oldFile);
 
         bool migrated = true;
-        DebugOutput::setLevel(1);
         const QString output =
             outputOf([&] { migrated = XmlMigration(scratch / "default", "DB_FILE", "FileList").run(); });
-        DebugOutput::setLevel(0);
         QVERIFY(!migrated);
         QVERIFY2(output.contains(message), qPrintable(output));
         QCOMPARE(scratch.names(), QStringList({"bad", "good", "rc"}));

@@ -21,6 +21,7 @@ private slots:
         QTest::newRow("accents") << "àâäéèêëîïôöùûç"
                                  << "XML_AGRAVEXML_AHATXML_ATREMXML_ECUTEXML_EGRAVEXML_EHATXML_EYTRM"
                                     "XML_IHATXML_ITREMXML_OHATXML_OTREMXML_UGRAVEXML_UHATXML_CCED";
+        QTest::newRow("control characters") << QString("\x01\x1f\r") + QChar(0) << "\uFDD1\uFDEF\r\uFDD0";
         QTest::newRow("no token") << "'Éü日本 XML_"
                                   << "'Éü日本 XML_";
     }

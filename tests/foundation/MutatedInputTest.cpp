@@ -1,0 +1,140 @@
+#include "CapturedOutput.h"
+#include "ScratchDirectory.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
+#include "foundation/server/Transmission.h"
+#include "support/Mutator.h"
+
+#include <QBuffer>
+#include <QTest>
+
+namespace {
+
+const QByteArrayList xmlWords = {"<",
+                                 ">",
+                                 "\"",
+                                 "'",
+                                 "&",
+                                 "--",
+                                 ":",
+                                 "]]>",
+                                 "<x>",
+                                 "</x>",
+                                 "<x/>",
+                                 "<x:y/>",
+                                 " x:y='1'",
+                                 " xmlns='u'",
+                                 " a='1'",
+                                 "&amp;",
+                                 "&#13;",
+                                 "&#0;",
+                                 "&#xd800;",
+                                 "&e;",
+                                 "\xef\xbf\xbf",
+                                 "<!-- c -->",
+                                 "<![CDATA[<]]>",
+                                 "<?p i?>",
+                                 "XML_LT",
+                                 "XML_NONE"};
+
+const QByteArray resources =
+    "<Resources>\n"
+    " <Options>\n"
+    "  <SpecialOption Value=\"ROOTS\"/>\n"
+    "  <Option><Name>ROOTS</Name><Value>/aXML_ECUTE</Value><flags>3</flags></Option>\n"
+    "  <Option Name=\"TAB_SIZE\" Value=\"4\" Comments=\"wider\"/>\n"
+    " </Options>\n"
+    " <!-- by hand -->\n"
+    " <Cache><File name=\"/w/ü.c\"><Comments>first words, and more words</Comments></File></Cache>\n"
+    " <FileList><record file=\"/work/some directory\" time=\"1797870777\"/></FileList>\n"
+    "</Resources>\n";
+
+QByteArray textOf(const QDomElement& element)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (XmlWriter writer(&buffer); !element.isNull()) {
+        writer.writeElement(element);
+        writer.finish();
+    }
+    return buffer.data();
+}
+
+/// Reads the options of a file that holds @p input and replaces its list of files. Returns what went wrong.
+QByteArray faultOfRewriting(const QByteArray& input, const ScratchDirectory& scratch)
+{
+    ResourceFile file(scratch.write("rc", input));
+    const QDomElement options = file.read("Options");
+    const QDomElement cache = file.read("Cache");
+    Options table;
+    OptionStore::readOptions(options, table);
+
+    if (!file.replace("FileList", [](XmlWriter& writer) { writer.writeCharacters("new"); }))
+        return "not written";
+    if (file.read("FileList").text() != "new")
+        return "cannot be read again";
+
+    if (const File copy = scratch / "rc.damaged"; copy.exists())
+        return scratch.read("rc.damaged") == input && copy.remove() ? "" : "not kept as it was";
+
+    const bool isIntact =
+        textOf(file.read("Options")) == textOf(options) && textOf(file.read("Cache")) == textOf(cache);
+    return isIntact ? "" : "other elements have changed";
+}
+
+QByteArray relayed(const QByteArrayList& reads)
+{
+    Server::TransmissionParser parser;
+    QList<Server::ServerCommand> commands;
+    for (const QByteArray& bytes : reads)
+        commands += parser.feed(bytes);
+    return Server::encodeTransmission(commands);
+}
+
+} // namespace
+
+/// Damaged resource files and transmissions by the thousand.
+class MutatedInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DebugOutput::setLevel(-1); }
+
+    void rewritingAResourceFileLosesNothing()
+    {
+        const QByteArray prologue =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE r [<!ENTITY e \"<x>v</x>\">]>";
+        Mutator mutator({resources, prologue + resources}, xmlWords);
+        const ScratchDirectory scratch;
+        for (int i = 0; i < Mutator::caseCount(); ++i) {
+            const QByteArray input = mutator.next();
+            QByteArray fault;
+            outputOf([&] { fault = faultOfRewriting(input, scratch); }, stderr);
+            QVERIFY2(fault.isEmpty(), (fault + ": " + input.toPercentEncoding(" <>/=\"")).constData());
+        }
+    }
+
+    void aTransmissionIsReadAlikeHoweverItIsCut()
+    {
+        const QByteArray request =
+            "<_t>\n <c t=\"9\">\n  <i n=\"Quorlend\" p=\"42\" u=\"zoë@0.0\"/>\n"
+            "  <a><c>quorlend</c><c>--replace</c><c>aXML_LTb.txt</c></a>\n </c>\n</_t>\n\n";
+        const QByteArray option =
+            "<_t><c t=\"13\"><i n=\"A\" u=\"b@c\"/><Option Name=\"N\" Value=\"v\"/></c></_t>";
+        Mutator mutator({request, option + request}, xmlWords + QByteArrayList{"<_t>", "</_t>", "<c/>"});
+        for (int i = 0; i < Mutator::caseCount(); ++i) {
+            const QByteArray input = mutator.next();
+            const QByteArray output = relayed({input});
+            const QByteArray shown = input.toPercentEncoding(" <>/=\"");
+            QVERIFY2(relayed(mutator.split(input)) == output, shown.constData());
+
+            // What a server passes on, the next peer must be able to read.
+            QVERIFY2(relayed({output}).count("<c t=") == output.count("<c t="), shown.constData());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(MutatedInputTest)
+#include "MutatedInputTest.moc"
