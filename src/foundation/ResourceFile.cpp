@@ -106,7 +106,13 @@ Outcome rewrite(const File& file, QFile* source, const Replacement& replacement)
     }
 
     // Left to itself, commit() would not notice that the last block found no room.
-    return writer.finish() && target.flush() && target.commit() ? Outcome::Written : fail(target);
+    if (writer.finish() && target.flush())
+        return target.commit() ? Outcome::Written : fail(target);
+
+    // Qt gives no reason for a block that fitted in part; trying to go on brings one.
+    target.write("\n");
+    target.flush();
+    return fail(target);
 }
 
 bool keepDamagedCopy(const File& file)

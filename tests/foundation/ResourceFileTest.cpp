@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -155,7 +156,8 @@ private slots:
             stderr);
 
         QVERIFY(!written);
-        QVERIFY2(complaint.contains("cannot write " + file), qPrintable(complaint));
+        QVERIFY2(complaint.contains("cannot write " + file + ": " + qt_error_string(EFBIG)),
+                 qPrintable(complaint));
         QCOMPARE(scratch.read("rc"), content);
         QCOMPARE(scratch.names(), QStringList{"rc"});
     }
