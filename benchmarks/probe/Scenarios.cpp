@@ -1,0 +1,146 @@
+// What scripts/benchmark has the real program do. This library is loaded into it by LD_PRELOAD, and can
+// therefore call only what the program's headers define, and what Qt finds by name.
+//
+// PROBE_SCENARIO names the scenario, PROBE_FILES says how many files have a status, and PROBE_START when the
+// process was started, in milliseconds since the epoch.
+
+#include "Probe.h"
+#include "app/browser/FileSelectionFrame.h"
+#include "cvs/CvsInterface.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <optional>
+
+namespace {
+
+using Steps = QList<Probe::Step>;
+
+template <class Widget = QWidget>
+Widget& find(const QWidget& parent, const char* className)
+{
+    for (QWidget* child : parent.findChildren<QWidget*>()) {
+        if (child->inherits(className))
+            return *static_cast<Widget*>(child);
+    }
+    qFatal("The window has no %s", className);
+}
+
+/// Starts the chosen scenario when the main window is shown, and keeps track of what its file list paints.
+class Scenarios : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (!m_window && event->type() == QEvent::Show && object->inherits("MainWindow"))
+            _start(*static_cast<QWidget*>(object));
+        else if (m_window && event->type() == QEvent::Paint && object == m_browser->view().viewport())
+            m_paintedStatuses = std::ranges::count_if(m_browser->model().get(), &FileInfo::status);
+        return false;
+    }
+
+private slots:
+    void _noteCommandAdded() { m_openCommands = m_openCommands.value_or(0) + 1; }
+    void _noteCommandEnded() { m_openCommands = m_openCommands.value_or(0) - 1; }
+
+private:
+    void _start(QWidget& window)
+    {
+        m_window = &window;
+        m_browser = &find<FileSelectionFrame>(window, "FileSelectionFrame");
+
+        const QObject* cvs = &m_browser->cvsInterface();
+        connect(cvs, SIGNAL(commandAdded(CvsCommand)), SLOT(_noteCommandAdded()));
+        connect(cvs, SIGNAL(commandRemoved(CvsCommand)), SLOT(_noteCommandEnded()));
+        connect(cvs, SIGNAL(commandCompleted(CvsCommand)), SLOT(_noteCommandEnded()));
+
+        const QHash<QString, Steps> scenarios{
+            {"open", _open()}, {"selected", _workOnAllFiles()}, {"revisions", _scrollRevisions()}};
+        new Probe(scenarios.value(qEnvironmentVariable("PROBE_SCENARIO"), _open()), this);
+    }
+
+    /// Without a cache the statuses come from cvs; with one they are there before cvs is asked.
+    Steps _open()
+    {
+        return {
+            {.name = "statuses", .isDone = [this] { return _showsAllStatuses(); }},
+            {.name = "cvs", .isDone = _cvsEnded()},
+        };
+    }
+
+    Steps _workOnAllFiles()
+    {
+        return {
+            {.name = "list", .isDone = [this] { return m_browser->model().get().size() >= m_fileCount; }},
+            {"select", [this] { m_browser->view().selectAll(); }, _cvsEnded()},
+            {"switch", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
+            {"back", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
+            {"commit", [this] { m_browser->cvsCommitAction()->trigger(); }, _isInDialog},
+            {"cancel", [] { QApplication::activeModalWidget()->close(); }, std::not_fn(_isInDialog)},
+            {"update", [this] { m_browser->cvsUpdateAction()->trigger(); }, _cvsEnded()},
+        };
+    }
+
+    /// Goes up from the latest revision to the first, a page at each beat.
+    Steps _scrollRevisions()
+    {
+        auto* list = &find<QAbstractItemView>(find(*m_window, "RevisionFrame"), "QAbstractItemView");
+        QScrollBar* bar = list->verticalScrollBar();
+        const auto pageUp = [bar] {
+            bar->triggerAction(QScrollBar::SliderPageStepSub);
+            return bar->value() == 0;
+        };
+        return {
+            {.name = "list", .isDone = [list] { return list->model()->rowCount() > 0; }},
+            {"scroll", [list] { list->scrollToBottom(); }, pageUp},
+        };
+    }
+
+    /// Returns a condition that holds once each time that the browser's queue of commands has run empty.
+    std::function<bool()> _cvsEnded()
+    {
+        return [this] { return m_openCommands == 0 && std::exchange(m_openCommands, std::nullopt); };
+    }
+
+    void _switchView()
+    {
+        using enum FileSelectionFrame::ViewMode;
+        m_paintedStatuses = 0;
+        QMetaObject::invokeMethod(
+            m_browser, "setViewMode",
+            Q_ARG(FileSelectionFrame::ViewMode, m_browser->viewMode() == Icons ? Details : Icons));
+    }
+
+    [[nodiscard]] bool _showsAllStatuses() const { return m_paintedStatuses >= m_fileCount; }
+    [[nodiscard]] static bool _isInDialog()
+    {
+        return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow();
+    }
+
+    const int m_fileCount = qEnvironmentVariableIntValue("PROBE_FILES");
+    QPointer<QWidget> m_window;
+    FileSelectionFrame* m_browser = nullptr;
+    qsizetype m_paintedStatuses = 0;
+    std::optional<int> m_openCommands; ///< Empty until a command is added.
+};
+
+void install()
+{
+    // cvs would load this library too.
+    qunsetenv("LD_PRELOAD");
+    qApp->installEventFilter(new Scenarios(qApp));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install)
+
+#include "Scenarios.moc"
