@@ -100,9 +100,14 @@ void ConfigurationDialog::_addApplicationsPage()
         _addForm(IconNames::preferencesFileTypes, tr("Applications"), tr("Third-party applications"));
 
     OptionForm programs = form.addGroup({});
-    programs.addPair(tr("Cvs:"), programs.editor<OptionBrowsedLineEditor>("CVS"));
-    programs.addPair(tr("Text editor:"), programs.editor<OptionBrowsedLineEditor>("EDITOR"));
-    programs.addPair(tr("Diff text editor:"), programs.editor<OptionBrowsedLineEditor>("DIFF_EDITOR"));
+    const auto addProgram = [&programs](const QString& label, const QString& option) {
+        auto* editor = programs.editor<OptionBrowsedLineEditor>(option);
+        editor->setHoldsCommandLine(true);
+        programs.addPair(label, editor);
+    };
+    addProgram(tr("Cvs:"), "CVS");
+    addProgram(tr("Text editor:"), "EDITOR");
+    addProgram(tr("Diff text editor:"), "DIFF_EDITOR");
 
     OptionForm environment = form.addGroup(tr("Environment"));
     auto* root = environment.editor<OptionBrowsedLineEditor>("DEFAULT_CVSROOT");

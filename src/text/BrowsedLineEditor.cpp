@@ -1,5 +1,6 @@
 #include "text/BrowsedLineEditor.h"
 
+#include "foundation/Command.h"
 #include "foundation/DebugOutput.h"
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
@@ -35,8 +36,13 @@ void BrowsedLineEditor::setFile(const QString& file)
 void BrowsedLineEditor::_browse()
 {
     DebugOutput::write("BrowsedLineEditor::_browse.\n");
+    const QString current = m_holdsCommandLine ? Command::parse(m_editor->text()).value(0) : m_editor->text();
     FileDialog dialog(this);
-    dialog.setAcceptMode(m_acceptMode).setFileMode(m_fileMode).selectFile(m_editor->text());
-    if (const QString file = dialog.getFile(); !file.isEmpty())
-        setFile(file);
+    const QString file =
+        dialog.setAcceptMode(m_acceptMode).setFileMode(m_fileMode).selectFile(current).getFile();
+    if (file.isEmpty())
+        return;
+
+    const bool needsQuotes = m_holdsCommandLine && Command::parse(file) != QStringList{file};
+    setFile(needsQuotes ? '"' + file + '"' : file);
 }

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] QFileDialog::FileMode fileMode() const { return m_fileMode; }
     void setFileMode(QFileDialog::FileMode mode) { m_fileMode = mode; }
 
+    /// For a text that is a command line: browsing chooses its program, and quotes a name with a blank in it.
+    void setHoldsCommandLine(bool holds) { m_holdsCommandLine = holds; }
+
 public slots:
     void setFile(const QString& file);
 
@@ -31,4 +34,5 @@ private:
     AnimatedLineEditor* m_editor;
     QFileDialog::AcceptMode m_acceptMode = QFileDialog::AcceptOpen;
     QFileDialog::FileMode m_fileMode = QFileDialog::ExistingFile;
+    bool m_holdsCommandLine = false;
 };

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 
 using namespace ConfigurationUser;
 
@@ -120,6 +121,36 @@ private slots:
 
         QCOMPARE(QApplication::font(), font);
         EVENTUALLY(!program.names().contains(".hidden") && itemHeight() == height);
+    }
+
+    void programsBrowsedForInAFolderWithABlankStart()
+    {
+        const CvsRepository repository({{"a.c", "a\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        const WorkingCopy tools(repository.workspace() + "/my tools");
+        const QMap<QString, File> scripts{
+            {"CVS", tools.write("cvs", "#!/bin/sh\n: >\"$0 ran\"\n")},
+            {"EDITOR", tools.write("editor", "#!/bin/sh\ncp \"$1\" \"$0 got\"\n")},
+        };
+        const RunningProgram program(mine.directory());
+
+        configure(
+            program, "Applications",
+            [&](ConfigurationDialog& dialog) {
+                for (const QString& option : scripts.keys()) {
+                    QVERIFY(QFile::setPermissions(scripts[option], QFile::ReadOwner | QFile::ExeOwner));
+                    auto choice = ModalAnswer::to<QFileDialog>([&](QFileDialog& files) {
+                        files.findChild<QLineEdit*>("fileNameEdit")->setText(scripts[option]);
+                        ModalAnswer::click(files, "Open");
+                    });
+                    auto* editor = optionWidget<OptionBrowsedLineEditor>(dialog, option);
+                    editor->findChild<QToolButton*>({}, Qt::FindDirectChildrenOnly)->click();
+                }
+            },
+            "Ok");
+
+        program.doubleClick("a.c");
+        EVENTUALLY(tools.file("cvs ran").exists() && tools.file("editor got").exists());
     }
 
     void okSurvivesARestartAndDefaultsWorksAfterIt()
