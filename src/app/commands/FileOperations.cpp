@@ -38,7 +38,10 @@ FileInfo::List without(FileInfo::List records, Predicate unwanted)
 
 FileOperations::FileOperations(QWidget* parent, CvsInterface& cvs, const File& directory,
                                const FileInfo::List& selection)
-    : m_parent(parent), m_cvs(cvs), m_directory(directory), m_selection(selection)
+    : m_parent(parent),
+      m_cvs(cvs),
+      m_directory(directory),
+      m_selection(without(selection, std::mem_fn(&FileInfo::isNavigator)))
 {}
 
 void FileOperations::edit()
@@ -53,7 +56,7 @@ void FileOperations::deleteFromDisk()
 {
     RemoveFilesDialog dialog(m_parent, m_selection);
     if (isAccepted(dialog, tr("Delete Files - Quorlend")))
-        _changeOnDisk(m_selection, _deleteFile);
+        _changeOnDisk(m_selection, _delete);
 }
 
 void FileOperations::checkOut()
@@ -96,8 +99,7 @@ void FileOperations::remove()
         return;
 
     const bool deletes = dialog.mode() == CvsRemoveDialog::DELETE_FILES;
-    const FileInfo::List gone =
-        _changeOnDisk(dialog.selectedFiles(), deletes ? _deleteFile : _renameAsRemoved);
+    const FileInfo::List gone = _changeOnDisk(dialog.selectedFiles(), deletes ? _delete : _renameAsRemoved);
 
     // Without names, cvs would remove every missing file of the tree.
     if (gone.isEmpty())
@@ -161,30 +163,41 @@ std::optional<File> FileOperations::_writeCommentFile(const QString& comment)
     return std::nullopt;
 }
 
-QString FileOperations::_deleteFile(const File& file)
+QString FileOperations::_delete(const FileInfo& record)
 {
-    // This removes a link and not what it points to, and unlike File it says why it failed.
+    // These remove a link and not what it points to, and unlike File they say why they failed. A folder that
+    // has taken the place of a file since it was listed is not what the user agreed to lose.
+    const std::string name = QFile::encodeName(record.file()).toStdString();
     std::error_code error;
-    std::filesystem::remove_all(QFile::encodeName(file).toStdString(), error);
-    return error ? tr("Unable to delete '%1': %2").arg(file, QString::fromStdString(error.message()))
-                 : QString();
+    if (record.isFolder())
+        std::filesystem::remove_all(name, error);
+    else
+        std::filesystem::remove(name, error);
+
+    if (!error)
+        return {};
+    return tr("Unable to delete '%1': %2").arg(record.file(), QString::fromStdString(error.message()));
 }
 
-QString FileOperations::_renameAsRemoved(const File& file)
+QString FileOperations::_renameAsRemoved(const FileInfo& record)
 {
+    const File& file = record.file();
     const File newName = file.truncatedName() + "_removed." + file.extension();
     QFile source(file);
-    if (!source.exists() || source.rename(newName))
+
+    // QFile spares a file of the new name, but would write through a broken link.
+    if (!source.exists() || (!newName.isLink() && source.rename(newName)))
         return {};
-    return tr("Unable to rename '%1' to '%2': %3").arg(file, newName.localName(), source.errorString());
+    const QString cause = newName.isLink() ? tr("Destination file exists") : source.errorString();
+    return tr("Unable to rename '%1' to '%2': %3").arg(file, newName.localName(), cause);
 }
 
-FileInfo::List FileOperations::_changeOnDisk(const FileInfo::List& files, QString (*change)(const File&))
+FileInfo::List FileOperations::_changeOnDisk(const FileInfo::List& files, QString (*change)(const FileInfo&))
 {
     FileInfo::List changed;
     QStringList failures;
     for (const FileInfo& record : files) {
-        if (const QString failure = change(record.file()); failure.isEmpty())
+        if (const QString failure = change(record); failure.isEmpty())
             changed << record;
         else
             failures << failure;

@@ -41,11 +41,11 @@ private:
     [[nodiscard]] std::optional<File> _writeCommentFile(const QString& comment);
 
     /// These return what went wrong, or an empty text.
-    [[nodiscard]] static QString _deleteFile(const File& file);
-    [[nodiscard]] static QString _renameAsRemoved(const File& file);
+    [[nodiscard]] static QString _delete(const FileInfo& record);
+    [[nodiscard]] static QString _renameAsRemoved(const FileInfo& record);
 
     /// Applies @p change to each of @p files, and reports the failures in one dialog. Returns the others.
-    FileInfo::List _changeOnDisk(const FileInfo::List& files, QString (*change)(const File&));
+    FileInfo::List _changeOnDisk(const FileInfo::List& files, QString (*change)(const FileInfo&));
 
     QWidget* m_parent;
     CvsInterface& m_cvs;

@@ -222,6 +222,34 @@ private slots:
         QCOMPARE(program.browser().pathEditor().path(), tree.file("shown"));
     }
 
+    void deletesNothingThatCameAfterTheChoice_data() { _addViewModes(); }
+    void deletesNothingThatCameAfterTheChoice()
+    {
+        QFETCH(FileSelectionFrame::ViewMode, mode);
+        const QTemporaryDir top;
+        const WorkingCopy tree(top.path());
+        tree.write("a", "");
+        tree.write("c", "");
+        const RunningProgram program(tree.directory(), mode);
+
+        program.click("a");
+        program.press(Qt::Key_A, Qt::ControlModifier);
+        tree.write("b", "between");
+        EVENTUALLY(program.names().contains("b"));
+        QCOMPARE(program.selectedNames(), (QStringList{"a", "c"}));
+
+        auto question = ModalAnswer::to<RemoveFilesDialog>([&](RemoveFilesDialog& dialog) {
+            QVERIFY(tree.file("c").remove());
+            tree.write("c/file", "inside");
+            ModalAnswer::click(dialog, "Delete");
+        });
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        program.press(Qt::Key_Delete);
+        QVERIFY(notice.wait());
+        QVERIFY(!tree.file("a").exists());
+        QCOMPARE(tree.read("b") + tree.read("c/file"), "betweeninside");
+    }
+
     void saysWhyAFileCannotBeDeleted()
     {
         // Not even the superuser may delete these.

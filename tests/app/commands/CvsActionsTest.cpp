@@ -162,22 +162,25 @@ private slots:
 
     void aFileThatCannotBeRenamedIsNotRemoved()
     {
-        const CvsRepository repository({{"a.txt", "a\n"}, {"lost.txt", "l\n"}});
+        const CvsRepository repository({{"a.txt", "a\n"}, {"b.txt", "b\n"}, {"lost.txt", "l\n"}});
         const WorkingCopy mine = repository.checkOut("mine");
         mine.write("a_removed.txt", "precious\n");
+        QVERIFY(QFile::link(mine.file("elsewhere"), mine.file("b_removed.txt")));
         QVERIFY(mine.file("lost.txt").remove());
-        const RunningProgram program(mine.directory());
+        const RunningProgram program(mine.directory(), FileSelectionFrame::Details);
 
-        program.click("a.txt");
-        auto answer = removing("Rename files on disk");
-        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
-        program.clickToolButton(program.browser().cvsRemoveAction());
-        QVERIFY(notice.wait());
-        QVERIFY2(notice.text().contains("'a_removed.txt': Destination file exists"),
-                 qPrintable(notice.text()));
+        for (const QString stem : {"a", "b"}) {
+            program.click(stem + ".txt");
+            auto answer = removing("Rename files on disk");
+            auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+            program.clickToolButton(program.browser().cvsRemoveAction());
+            QVERIFY(notice.wait());
+            QVERIFY2(notice.text().contains(stem + "_removed.txt': Destination file exists"),
+                     qPrintable(notice.text()));
+        }
 
         EVENTUALLY_COMPARE(program.pendingCommands(), 0);
-        QCOMPARE(mine.read("a.txt") + mine.read("a_removed.txt"), "a\nprecious\n");
+        QCOMPARE(mine.read("a.txt") + mine.read("b.txt") + mine.read("a_removed.txt"), "a\nb\nprecious\n");
         QVERIFY(!mine.read("CVS/Entries").contains("/-1."));
     }
 
