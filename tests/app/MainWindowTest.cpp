@@ -1,18 +1,25 @@
 #include "RunningProgram.h"
 #include "app/Startup.h"
+#include "app/browser/FileInfoCacheDialog.h"
 #include "app/commands/CvsCommandDialog.h"
 #include "app/commands/LogDialog.h"
 #include "cvs/CvsInterface.h"
+#include "debug/DebugMenu.h"
+#include "dialogs/HelpDialog.h"
+#include "dialogs/HelpManager.h"
 #include "foundation/OptionStore.h"
 #include "framework/DockWidget.h"
 #include "framework/InformationDialog.h"
 #include "navigation/path/PathEditor.h"
 #include "support/CvsRepository.h"
 #include "support/gui/ModalAnswer.h"
+#include "views/TreeView.h"
 #include "widgets/BusyWidget.h"
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolBar>
 
 class MainWindowTest : public QObject
@@ -108,6 +115,50 @@ private slots:
         program.press(Qt::Key_F5);
         QCOMPARE(notice.text(), "Path '/no/such' is invalid. <Reload> canceled.");
         QCOMPARE(program.browser().path(), QDir::homePath());
+    }
+
+    void theHandbookHasAPageForEachTopic()
+    {
+        const RunningProgram program(QDir::homePath());
+        program.window().findChild<Base::HelpManager*>()->displayAction()->trigger();
+        EVENTUALLY(qobject_cast<Base::HelpDialog*>(QApplication::activeWindow()));
+        auto* topics = QApplication::activeWindow()->findChild<QTreeView*>();
+        const auto* page = QApplication::activeWindow()->findChild<QTextEdit*>();
+
+        QStringList headings;
+        int pictures = 0;
+        for (int row = 0; row < topics->model()->rowCount(); ++row) {
+            topics->setCurrentIndex(topics->model()->index(row, 0));
+            headings << page->document()->firstBlock().text().trimmed();
+            QCOMPARE(topics->currentIndex().data(), headings.last());
+            for (const QTextFormat& format : page->document()->allFormats())
+                pictures += format.isImageFormat() && QFile::exists(format.toImageFormat().name());
+        }
+        QCOMPARE(headings, (QStringList{"Introduction", "Main window", "Icon signification", "Cvs commands",
+                                        "Locks", "Log verbosity", "Contact"}));
+        QCOMPARE(pictures, 10);
+    }
+
+    void theDebugMenuListsTheStoredStatuses()
+    {
+        const File file = WorkingCopy(QDir::homePath()).write("remembered", "12345");
+        FileInfoCache cache;
+        cache.insert(FileInfo(file, FileInfo::DOCUMENT, FileInfo::UP_TO_DATE));
+        RunningProgram first(QDir::tempPath());
+        first.browser().setFileInfoCache(cache);
+        first.exit();
+
+        const RunningProgram second(QDir::tempPath());
+        QAction* action = second.window().fileInfoCacheAction();
+        QVERIFY(second.window().findChild<DebugMenu*>()->actions().contains(action));
+        auto answer = ModalAnswer::to<FileInfoCacheDialog>([](FileInfoCacheDialog& dialog) {
+            const QAbstractItemModel& rows = *dialog.list().model();
+            QCOMPARE(rows.rowCount(), 1);
+            QCOMPARE(rows.index(0, 0).data(), "remembered");
+            QCOMPARE(rows.index(0, 2).data(), "5 B");
+            ModalAnswer::click(dialog, "Close");
+        });
+        action->trigger();
     }
 
     void theDefaultProgramsAreThoseInstalled()
