@@ -59,6 +59,8 @@ void Startup::applyDefaultOptions()
     options.set("LOG_DIALOG_WIDTH", 640);
     options.set("CVS_COMMANDS_DIALOG_HEIGHT", 240);
     options.set("CVS_COMMANDS_DIALOG_WIDTH", 520);
+    options.set("SCRATCH_DIALOG_HEIGHT", 320);
+    options.set("SCRATCH_DIALOG_WIDTH", 560);
 
     options.keep("PIXMAP_PATH");
     options.add("PIXMAP_PATH", Option(":/pixmaps/128x128"));

@@ -7,6 +7,13 @@
 #include <QAction>
 #include <QLabel>
 
+namespace {
+
+/// The first line of a comment should fit without wrapping.
+constexpr int usualLineLength = 60;
+
+} // namespace
+
 CvsCommitDialog::CvsCommitDialog(QWidget* parent, const FileInfo::List& files)
     : FileSelectionDialog(parent, files), m_editor(new TextEditor(this))
 {
@@ -16,6 +23,7 @@ CvsCommitDialog::CvsCommitDialog(QWidget* parent, const FileInfo::List& files)
     m_editor->wrapModeAction()->setChecked(true);
     m_editor->setAcceptRichText(false);
     m_editor->setPlainText(m_lastComment);
+    m_editor->setMinimumWidth(usualLineLength * m_editor->fontMetrics().averageCharWidth());
     m_editor->setFocus();
     buttonLayout()->addWidget(new QLabel(tr("Comments:"), this));
     buttonLayout()->addWidget(m_editor, 1);
