@@ -4,6 +4,7 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
 #include "foundation/Util.h"
 #include "foundation/XmlMigration.h"
 #include "navigation/tips/FileToolTip.h"
@@ -37,7 +38,8 @@ void Startup::prepare()
 
     const Options& options = OptionStore::get();
     OptionStore::setFile(options.text("RC_FILE"));
-    OptionStore::read();
+    if (!OptionStore::read() && ResourceFile(OptionStore::file()).repair())
+        OptionStore::read();
     CvsCommand::initializeNames();
 
     DebugOutput::setLevel(options.get<int>("DEBUG_LEVEL"));

@@ -51,8 +51,10 @@ bool Cache::read(const File& file)
 
 bool Cache::write(const File& file) const
 {
-    return ResourceFile(file.isEmpty() ? m_file : file).replace(cacheTag, [this](XmlWriter& writer) {
+    const auto writeCaches = [this](XmlWriter& writer) {
         m_fileInfoCache.write(writer);
         m_revisionCache.write(writer);
-    });
+    };
+    return ResourceFile(file.isEmpty() ? m_file : file)
+        .replace(cacheTag, writeCaches, ResourceFile::Placement::Last);
 }

@@ -3,6 +3,7 @@
 #include "foundation/Console.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/XmlNames.h"
+#include "foundation/XmlSalvage.h"
 
 #include <QSaveFile>
 
@@ -20,6 +21,7 @@ struct Replacement
 
     const QString& tag;
     const ResourceFile::ContentWriter& writeContent;
+    ResourceFile::Placement placement;
 };
 
 enum class Outcome
@@ -66,8 +68,9 @@ bool merge(QIODevice& source, const Replacement& replacement, XmlWriter& writer)
             writer.copyComment(reader);
         } else if (reader.isStartElement() && reader.qualifiedName() == replacement.tag && !replaced) {
             reader.skipCurrentElement();
-            replacement.writeTo(writer);
-            replaced = true;
+            replaced = replacement.placement == ResourceFile::Placement::Same;
+            if (replaced)
+                replacement.writeTo(writer);
         } else if (reader.isStartElement()) {
             writer.copyElement(reader);
         }
@@ -87,23 +90,16 @@ Outcome fail(const QFileDevice& culprit)
     return Outcome::Failed;
 }
 
-/// Writes @p file anew: from @p source if there is one, else with nothing but @p replacement.
-Outcome rewrite(const File& file, QFile* source, const Replacement& replacement)
+/// Replaces @p file with what @p write writes, unless that returns false for a source that is damaged.
+Outcome save(const File& file, const std::function<bool(XmlWriter&)>& write)
 {
-    if (source && !source->open(QIODevice::ReadOnly))
-        return fail(*source);
-
     QSaveFile target(file);
     if (!target.open(QIODevice::WriteOnly))
         return fail(target);
 
     XmlWriter writer(&target);
-    if (!source) {
-        writer.writeStartElement(XmlNames::resources);
-        replacement.writeTo(writer);
-    } else if (!merge(*source, replacement, writer)) {
+    if (!write(writer))
         return Outcome::SourceDamaged;
-    }
 
     // Left to itself, commit() would not notice that the last block found no room.
     if (writer.finish() && target.flush())
@@ -115,6 +111,22 @@ Outcome rewrite(const File& file, QFile* source, const Replacement& replacement)
     return fail(target);
 }
 
+Outcome rewrite(const File& file, const Replacement& replacement)
+{
+    if (file.fileSize() <= 0) {
+        return save(file, [&](XmlWriter& writer) {
+            writer.writeStartElement(XmlNames::resources);
+            replacement.writeTo(writer);
+            return true;
+        });
+    }
+
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source);
+    return save(file, [&](XmlWriter& writer) { return merge(source, replacement, writer); });
+}
+
 bool keepDamagedCopy(const File& file)
 {
     const File copy = File(file + ".damaged").version();
@@ -124,6 +136,29 @@ bool keepDamagedCopy(const File& file)
              : "ResourceFile::replace - cannot write %1: it is damaged, and cannot be kept as %2\n";
     Console::printError(message.arg(file, copy));
     return kept;
+}
+
+bool isIllFormed(const File& file)
+{
+    QFile source(file);
+    if (source.size() == 0 || !source.open(QIODevice::ReadOnly))
+        return false;
+
+    XmlReader reader(&source);
+    return !parsesToTheEnd(reader);
+}
+
+/// Keeps a copy of @p file, and leaves in the file itself what is intact; nothing, if it is no resource file.
+bool salvage(const File& file)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly) || !keepDamagedCopy(file))
+        return false;
+
+    return Outcome::Written == save(file, [&](XmlWriter& writer) {
+               XmlSalvage::writeResources(isIllFormed(file) ? source.readAll() : QByteArray(), writer);
+               return true;
+           });
 }
 
 } // namespace
@@ -169,16 +204,20 @@ bool ResourceFile::replace(const QDomElement& element)
     return replace(element.tagName(), [&](XmlWriter& writer) { writer.writeContent(element); });
 }
 
-bool ResourceFile::replace(const QString& tag, const ContentWriter& writeContent)
+bool ResourceFile::replace(const QString& tag, const ContentWriter& writeContent, Placement placement)
 {
     DebugOutput::trace(1, "ResourceFile::replace - ", tag, " in ", m_file);
     if (m_file.isEmpty())
         return false;
 
-    const Replacement replacement{tag, writeContent};
-    QFile source(m_file);
-    Outcome outcome = rewrite(m_file, m_file.fileSize() > 0 ? &source : nullptr, replacement);
-    if (outcome == Outcome::SourceDamaged && keepDamagedCopy(m_file))
-        outcome = rewrite(m_file, nullptr, replacement);
+    const Replacement replacement{tag, writeContent, placement};
+    Outcome outcome = rewrite(m_file, replacement);
+    if (outcome == Outcome::SourceDamaged && salvage(m_file))
+        outcome = rewrite(m_file, replacement);
     return outcome == Outcome::Written;
+}
+
+bool ResourceFile::repair()
+{
+    return isIllFormed(m_file) && salvage(m_file);
 }

@@ -13,7 +13,8 @@
 ///
 /// It hands out one element and replaces one; those of the others are streamed through, never loaded.
 /// The file is replaced as a whole or not at all, keeps its permissions, and stays a link if it is one.
-/// One that is damaged, or is no resource file, is first copied to its name followed by ".damaged".
+/// One that is damaged, or is no resource file, is first copied to its name followed by ".damaged"; what
+/// is intact in it stays.
 class ResourceFile
 {
 public:
@@ -22,6 +23,13 @@ public:
 
     /// Is called after the element's start tag, to write its attributes and children.
     using ContentWriter = std::function<void(XmlWriter&)>;
+
+    /// Where an element goes that replaces another.
+    enum class Placement
+    {
+        Same,
+        Last ///< For what is large and can be had again: a file that is cut short then loses nothing else.
+    };
 
     explicit ResourceFile(const File& file) : m_file(file) {}
 
@@ -45,7 +53,11 @@ public:
 
     /// The same for a large element, which is written piece by piece. @p writeContent is called a
     /// second time, and must write the same, when the file turns out to be damaged.
-    bool replace(const QString& tag, const ContentWriter& writeContent);
+    bool replace(const QString& tag, const ContentWriter& writeContent,
+                 Placement placement = Placement::Same);
+
+    /// Makes a file that does not parse readable again. Returns whether it has done so.
+    bool repair();
 
 private:
     File m_file;

@@ -207,6 +207,54 @@ private slots:
         QCOMPARE(scratch.read("rc.damaged_0"), content);
     }
 
+    void keepsWhatIsIntact_data()
+    {
+        QTest::addColumn<QByteArray>("place");
+        QTest::addColumn<QByteArray>("damage"); // Null for a file that ends there.
+        QTest::addColumn<QString>("kept");
+
+        const auto row = [](const char* name, const char* place, const QByteArray& damage, const char* kept) {
+            QTest::newRow(name) << QByteArray(place) << damage << kept;
+        };
+        row("in the first line", "<Resources", "\xff<<", "a 1 b 2 p q w x y z");
+        row("in a record", "<Value>1", "&", "b 2 p q w x y z");
+        row("in a list", "<Place>p", QByteArray("\0\xfe\n <", 5) + "\1", "a 1 b 2 q w x y z");
+        row("in an end tag", "</Places", "?", "a 1 b 2 p q w x y z");
+        row("in a list within a list", "<File>x", "</Oops>", "a 1 b 2 p q w y z");
+        row("cut short", "<File>z", {}, "a 1 b 2 p q w x y");
+    }
+
+    void keepsWhatIsIntact()
+    {
+        QFETCH(QByteArray, place);
+        QFETCH(QByteArray, damage);
+        QByteArray content =
+            "<Resources>\n"
+            " <Options>\n"
+            "  <Option>\n   <Name>a </Name>\n   <Value>1 </Value>\n  </Option>\n"
+            "  <Option>\n   <Name>b </Name>\n   <Value>2 </Value>\n  </Option>\n"
+            " </Options>\n"
+            " <Places>\n  <Place>p </Place>\n  <Place>q </Place>\n </Places>\n"
+            " <Cache>\n  <Files>\n"
+            "   <File>w </File>\n   <File>x </File>\n   <File>y </File>\n   <File>z </File>\n"
+            "  </Files>\n </Cache>\n"
+            "</Resources>\n";
+        const qsizetype position = content.indexOf(place) + place.size();
+        content = damage.isNull() ? content.left(position) : content.insert(position, damage);
+
+        const ScratchDirectory scratch;
+        QVERIFY(ResourceFile(scratch.write("repaired", content)).repair());
+        QVERIFY(replaceText(scratch.write("written", content), "Other", "new"));
+        for (const QString name : {"repaired", "written"}) {
+            ResourceFile resources(scratch / name);
+            QVERIFY(!resources.repair());
+            const QString kept = resources.read("Options").text() + resources.read("Places").text() +
+                                 resources.read("Cache").text();
+            QTEST(kept.simplified(), "kept");
+            QCOMPARE(scratch.read(name + ".damaged"), content);
+        }
+    }
+
     void keepsLinkAndPermissions()
     {
         const ScratchDirectory scratch;
