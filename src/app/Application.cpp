@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/ConfigurationDialog.h"
+#include "app/InterruptSignals.h"
 #include "app/MainWindow.h"
 #include "app/commands/ModalNotice.h"
 #include "files/XmlFileList.h"
@@ -38,8 +39,10 @@ bool Application::realizeWidget()
         return false;
 
     m_scratchFileMonitor = new ScratchFileMonitor(this);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_scratchFileMonitor,
-            &ScratchFileMonitor::deleteScratchFiles);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (!InterruptSignals::isTerminating())
+            m_scratchFileMonitor->deleteScratchFiles();
+    });
 
     m_recentFiles = std::make_unique<XmlFileList>();
     m_recentFiles->setCheck(true);

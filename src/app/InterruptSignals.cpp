@@ -17,6 +17,8 @@ namespace {
 int readEnd = -1;
 int writeEnd = -1;
 
+bool terminating = false;
+
 void onInterruptSignal(int number)
 {
     const int interruptedError = errno;
@@ -31,6 +33,7 @@ void endEventLoop()
         return;
 
     DebugOutput::trace(1, "interrupt - Recieved signal ", number);
+    terminating |= number == SIGTERM;
     QCoreApplication::exit(0);
 }
 
@@ -54,4 +57,9 @@ void InterruptSignals::connectToEventLoop()
         return;
     auto* notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, endEventLoop);
+}
+
+bool InterruptSignals::isTerminating()
+{
+    return terminating;
 }

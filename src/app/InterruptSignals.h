@@ -9,4 +9,8 @@ void install();
 /// Needs install(), and the Qt application object.
 void connectToEventLoop();
 
+/// Tells whether SIGTERM has ended the event loop. Its sender, such as a session that ends, waits for no
+/// question to be answered.
+[[nodiscard]] bool isTerminating();
+
 } // namespace InterruptSignals

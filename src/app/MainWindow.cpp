@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -204,6 +205,13 @@ void MainWindow::_updateStatusBar(const CvsCommand& command)
 {
     const QString subject = command.argumentCount() > 0 ? ' ' + command.argument(0) : QString();
     m_statusBar->label().setText(command.name() + subject);
+    m_statusBar->label().setToolTip({});
+}
+
+void MainWindow::_showQueryFailure(const CvsCommand&, const QString& message)
+{
+    m_statusBar->label().setText(message.simplified());
+    m_statusBar->label().setToolTip(Qt::convertFromPlainText(message));
 }
 
 void MainWindow::_showFileInfoCache()
@@ -344,4 +352,7 @@ void MainWindow::_follow(CvsInterface& cvs)
     connect(&cvs, &CvsInterface::commandCompleted, &m_application, &Application::idle);
     connect(&cvs, &CvsInterface::commandStarted, this, &MainWindow::_updateStatusBar);
     connect(&cvs, &CvsInterface::commandCompleted, &m_statusBar->label(), &StatusBarLabel::clear);
+
+    // Queued, because the command completes right afterwards, which clears the status bar.
+    connect(&cvs, &CvsInterface::queryFailed, this, &MainWindow::_showQueryFailure, Qt::QueuedConnection);
 }

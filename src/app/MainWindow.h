@@ -63,6 +63,7 @@ private slots:
     void _setFile(const File& file);
     void _placeSelected(const BaseFileInfo& place);
     void _updateStatusBar(const CvsCommand& command);
+    void _showQueryFailure(const CvsCommand& command, const QString& message);
     void _showFileInfoCache();
     void _showRevisionCache();
     void _fileInformation(const FileInfo& fileInfo, const QIcon& icon);

@@ -33,6 +33,9 @@ public:
         ALL = 0x1ff
     };
 
+    /// The commands that the program runs by itself, and that change nothing.
+    static constexpr int queries = LOG | STATUS | FAKE_UPDATE;
+
     struct SameTypeFTor
     {
         explicit SameTypeFTor(int types) : mask(types) {}

@@ -190,6 +190,7 @@ void CvsInterface::_run(const CvsCommand& command)
     connect(m_job, &CvsJob::scratchFileAdded, this, &CvsInterface::scratchFileAdded);
     connect(m_job, &CvsJob::lockFound, this, &CvsInterface::lockFound);
     connect(m_job, &CvsJob::commandFailed, this, &CvsInterface::commandFailed);
+    connect(m_job, &CvsJob::queryFailed, this, &CvsInterface::queryFailed);
     connect(m_job, &CvsJob::finished, this, &CvsInterface::_commandCompleted);
     emit commandStarted(command);
 

@@ -103,6 +103,9 @@ signals:
     /// command, before it completes; for a status, dry run or log only when cvs cannot be started.
     void commandFailed(const CvsCommand& command, const QString& message);
 
+    /// A status, dry run or log has crashed or ended with errors, so what is known may be out of date.
+    void queryFailed(const CvsCommand& command, const QString& message);
+
 private:
     void _addCommand(const CvsCommand& command);
     void _runQueue();

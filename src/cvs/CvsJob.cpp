@@ -11,9 +11,6 @@ namespace {
 /// The log shows the raw output of cvs from this verbosity on.
 constexpr int echoVerbosity = 1;
 
-/// The commands that the program runs by itself. Their failures go to the log, but bother nobody.
-constexpr int queries = CvsCommand::LOG | CvsCommand::STATUS | CvsCommand::FAKE_UPDATE;
-
 constexpr int reportingStatus = CvsCommand::STATUS | CvsCommand::FAKE_UPDATE | CvsCommand::UPDATE |
                                 CvsCommand::CHECKOUT | CvsCommand::COMMIT;
 
@@ -113,7 +110,7 @@ void CvsJob::_error(QProcess::ProcessError error)
 
     if (!m_aborted) {
         _log(text + "\n\n");
-        emit commandFailed(m_command, text);
+        emit commandFailed(m_command, text + "\n\n" + _whyNotStarted());
     }
     emit finished();
 }
@@ -182,8 +179,23 @@ QString CvsJob::_saveRevision()
 
 void CvsJob::_tellUser(const QString& failure)
 {
-    if (!failure.isEmpty() && !(m_command.type() & queries))
+    if (failure.isEmpty())
+        return;
+
+    if (m_command.type() & CvsCommand::queries)
+        emit queryFailed(m_command, failure.trimmed());
+    else
         emit commandFailed(m_command, failure.trimmed());
+}
+
+QString CvsJob::_whyNotStarted() const
+{
+    if (const File directory = m_process.workingDirectory(); !directory.isEmpty() && !directory.isDirectory())
+        return tr("The directory '%1' does not exist.").arg(directory);
+
+    return tr("Check that '%1' is installed, or choose another program on the \"Applications\" page of the "
+              "configuration.")
+        .arg(m_process.program().isEmpty() ? "cvs" : m_process.program());
 }
 
 QString CvsJob::_describe(QProcess::ProcessError error) const

@@ -39,6 +39,7 @@ signals:
     void scratchFileAdded(const File& scratchFile);
     void lockFound(const QString& user, const QString& directory);
     void commandFailed(const CvsCommand& command, const QString& message);
+    void queryFailed(const CvsCommand& command, const QString& message);
     void finished();
 
 private:
@@ -51,6 +52,7 @@ private:
     void _judgeExit(int exitCode);
     [[nodiscard]] QString _saveRevision();
     void _tellUser(const QString& failure);
+    [[nodiscard]] QString _whyNotStarted() const;
     [[nodiscard]] QString _describe(QProcess::ProcessError error) const;
     void _log(const QString& text, Format::TextFormatFlags format = {}, int verbosity = 0);
 

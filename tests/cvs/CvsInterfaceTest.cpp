@@ -71,11 +71,17 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::addColumn<QStringList>("told");
 
-        const QStringList notStarted = {"cvs update: Process failed to start",
-                                        "cvs status: Process failed to start"};
+        const QString unstarted = "cvs update: Process failed to start";
+        const auto notStarted = [&](const QString& program) {
+            const QString advice = "\n\nCheck that '" + program +
+                                   "' is installed, or choose another program on the \"Applications\" page "
+                                   "of the configuration.";
+            return QStringList{unstarted + advice, "cvs status: Process failed to start" + advice};
+        };
         const QString failed = "cvs update ended with errors (exit code 1).\n\n";
-        QTest::newRow("missing") << "/no/such/program" << QByteArray() << notStarted[0] << notStarted;
-        QTest::newRow("unset") << "" << QByteArray() << notStarted[0] << notStarted;
+        QTest::newRow("missing") << "/no/such/program" << QByteArray() << unstarted
+                                 << notStarted("/no/such/program");
+        QTest::newRow("unset") << "" << QByteArray() << unstarted << notStarted("cvs");
         QTest::newRow("crash") << "" << QByteArray("printf 'U ha'; kill -9 $$")
                                << "cvs update: Process crashed" << QStringList{"cvs update: Process crashed"};
         QTest::newRow("error") << ""

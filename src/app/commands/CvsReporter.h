@@ -2,13 +2,16 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+
+#include <optional>
 
 class CvsCommand;
 class CvsInterface;
-class QDialog;
+class InformationDialog;
 
 /// Tells the user, in dialogs over a window, of the locks and failures that a CvsInterface meets. The queue
-/// of commands goes on meanwhile.
+/// of commands goes on meanwhile, and its further failures join the dialog that is open.
 class CvsReporter : public QObject
 {
     Q_OBJECT
@@ -20,8 +23,11 @@ public:
 private:
     void _askAboutLock(const QString& user, const QString& directory);
     void _showFailure(const CvsCommand& command, const QString& message);
+    void _addFailure(const QString& message);
 
     CvsInterface& m_cvs;
     QWidget* m_window;
-    QPointer<QDialog> m_failureDialog;
+    QPointer<InformationDialog> m_failureDialog;
+    QStringList m_failures;                   ///< Those of the open dialog.
+    std::optional<QString> m_reportedProgram; ///< The cvs of which a query has said that it does not start.
 };

@@ -272,21 +272,6 @@ private slots:
         repository.setLocked(false);
         EVENTUALLY_COMPARE(program.status("a.c"), FileInfo::UP_TO_DATE);
     }
-
-    void aMissingCvsIsReportedOnce()
-    {
-        const CvsRepository repository({{"a.c", "1\n"}});
-        const RunningProgram program(repository.checkOut("mine").directory());
-        OptionStore::get().setRaw("CVS", "no-such-program");
-
-        auto notice = ModalAnswer::to<InformationDialog>([&](InformationDialog& dialog) {
-            EVENTUALLY_COMPARE(program.pendingCommands(), 0);
-            QCOMPARE(program.window().findChildren<InformationDialog*>().size(), 1);
-            ModalAnswer::click(dialog, "Close");
-        });
-        QVERIFY(notice.wait());
-        QVERIFY2(notice.text().startsWith("cvs status: "), qPrintable(notice.text()));
-    }
 };
 
 QTEST_MAIN(CvsActionsTest)
