@@ -34,6 +34,17 @@ FileInfo::List without(FileInfo::List records, Predicate unwanted)
     return records;
 }
 
+/// "Select All" takes in the folder where cvs keeps its own files, and cvs refuses every command on that.
+FileInfo::List withoutCvsFolder(const FileInfo::List& records)
+{
+    const auto isCvsFolder = [](const FileInfo& record) {
+        return record.isFolder() && record.file().localName() == "CVS";
+    };
+
+    // Chosen alone it stays: no names at all would mean the whole directory.
+    return records.size() > 1 ? without(records, isCvsFolder) : records;
+}
+
 } // namespace
 
 FileOperations::FileOperations(QWidget* parent, CvsInterface& cvs, const File& directory,
@@ -72,7 +83,7 @@ void FileOperations::checkOut()
 
 void FileOperations::update()
 {
-    _update(m_selection);
+    _update(withoutCvsFolder(m_selection));
 }
 
 void FileOperations::updateDirectory()
@@ -82,7 +93,7 @@ void FileOperations::updateDirectory()
 
 void FileOperations::add()
 {
-    CvsAddDialog dialog(m_parent, without(m_selection, std::mem_fn(&FileInfo::isLink)));
+    CvsAddDialog dialog(m_parent, without(withoutCvsFolder(m_selection), std::mem_fn(&FileInfo::isLink)));
     if (!isAccepted(dialog, tr("Add Files - Quorlend")))
         return;
 
@@ -111,7 +122,7 @@ void FileOperations::remove()
 void FileOperations::commit()
 {
     const auto isLinkToFile = [](const FileInfo& record) { return record.isDocument() && record.isLink(); };
-    CvsCommitDialog dialog(m_parent, without(m_selection, isLinkToFile));
+    CvsCommitDialog dialog(m_parent, without(withoutCvsFolder(m_selection), isLinkToFile));
     if (isAccepted(dialog, tr("Commit Files - Quorlend")))
         _commit(dialog.comment(), dialog.selectedFiles());
 }

@@ -135,6 +135,26 @@ private slots:
         QCOMPARE(program.selectedNames(), QStringList{"a.c"});
     }
 
+    void selectingEverythingLeavesTheCvsFolderOut()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}, {"lib/b.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        repository.checkOut("theirs").commit({{"lib/b.c", "2\n"}});
+        mine.write("a.c", "mine\n");
+        const RunningProgram program(mine.directory(), FileSelectionFrame::Details);
+
+        program.click("a.c");
+        program.press(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(program.selectedNames(), (QStringList{"CVS", "a.c", "lib"}));
+        program.choose("Update");
+        auto commit = committing({});
+        program.choose("Commit");
+
+        EVENTUALLY(program.status("a.c") == FileInfo::UP_TO_DATE && program.pendingCommands() == 0);
+        QCOMPARE(mine.read("lib/b.c"), "2\n");
+        QVERIFY2(!program.log().contains("ended with errors"), qPrintable(program.log()));
+    }
+
     void removesByDeletingAndByRenaming()
     {
         const CvsRepository repository({{"a.txt", "a\n"}, {"b.txt", "b\n"}, {"stays.txt", "s\n"}});
