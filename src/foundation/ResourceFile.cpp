@@ -90,7 +90,7 @@ Outcome fail(const QFileDevice& culprit)
     return Outcome::Failed;
 }
 
-/// Replaces @p file with what @p write writes, unless that returns false for a source that is damaged.
+/// Replaces @p file with what @p write writes, unless that returns false because the old content is damaged.
 Outcome save(const File& file, const std::function<bool(XmlWriter&)>& write)
 {
     QSaveFile target(file);
@@ -152,13 +152,17 @@ bool isIllFormed(const File& file)
 bool salvage(const File& file)
 {
     QFile source(file);
-    if (!source.open(QIODevice::ReadOnly) || !keepDamagedCopy(file))
+    if (!source.open(QIODevice::ReadOnly))
         return false;
 
-    return Outcome::Written == save(file, [&](XmlWriter& writer) {
-               XmlSalvage::writeResources(isIllFormed(file) ? source.readAll() : QByteArray(), writer);
-               return true;
-           });
+    // The copy waits until the file is known to be writable, or every start would make another.
+    const Outcome outcome = save(file, [&](XmlWriter& writer) {
+        if (!keepDamagedCopy(file))
+            return false;
+        XmlSalvage::writeResources(isIllFormed(file) ? source.readAll() : QByteArray(), writer);
+        return true;
+    });
+    return outcome == Outcome::Written;
 }
 
 } // namespace
