@@ -37,7 +37,8 @@ File ScratchFileWriter::write(const File& file, const QString& revision, const Q
         }
 
         if (scratch.write(contents) != contents.size() || !scratch.flush()) {
-            scratch.remove();
+            // By name: the open file refuses to be removed while its buffer cannot be written.
+            QFile::remove(candidate);
             return {};
         }
         m_written.insert(candidate);

@@ -1,9 +1,12 @@
 #include "Engine.h"
+#include "cvs/ScratchFileWriter.h"
 #include "support/CvsRepository.h"
+#include "support/FullDisk.h"
 
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 /// The queue, the command lines and the failures, with scripts in the place of cvs.
 class CvsInterfaceTest : public QObject
@@ -159,6 +162,15 @@ private slots:
             cvs.commit(m_directory, m_copy.write("waiting", "2"));
         }
         QVERIFY(!m_copy.file("running").exists() && !m_copy.file("waiting").exists());
+    }
+
+    void aFullDiskLeavesNoScratchFile()
+    {
+        {
+            const FullDisk disk(0);
+            std::ignore = ScratchFileWriter().write(m_copy.file("a.c"), "1.1", "fits the buffer");
+        }
+        QVERIFY(!m_copy.file("a-1.1.c").exists());
     }
 
     void scratchFileIsNeitherReplacedOnceEditedNorHalfMade()
