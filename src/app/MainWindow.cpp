@@ -83,6 +83,7 @@ MainWindow::MainWindow(Application& application)
 
     _installActions();
     _installFrames();
+    _installPlaces();
 
     m_menu = new Menu(*this, application);
     setMenuBar(m_menu);
@@ -93,7 +94,6 @@ MainWindow::MainWindow(Application& application)
     m_statusBar->addClock();
 
     _installToolBar();
-    _installPlaces();
     _connectFrames();
 
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

@@ -9,6 +9,7 @@
 #include "dialogs/HelpManager.h"
 #include "files/XmlFileList.h"
 #include "foundation/DebugOutput.h"
+#include "framework/DockWidget.h"
 #include "navigation/RecentFilesMenu.h"
 
 #include <QFile>
@@ -55,6 +56,7 @@ void Menu::_addViewMenu(const MainWindow& window)
     menu->addSeparator();
     menu->addAction(window.fileSelectionFrame().showHiddenFilesAction());
     menu->addAction(window.revisionFrame().visibilityAction());
+    menu->addAction(window.placesDock().visibilityAction());
     menu->addSeparator();
     menu->addAction(window.showLogAction());
     menu->addAction(window.showCommandListAction());

@@ -17,6 +17,8 @@
 #include "widgets/BusyWidget.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -94,7 +96,9 @@ private slots:
         first.window().logDialog().highVerbosityAction()->trigger();
         first.revisions().visibilityAction()->trigger();
         QTest::keyClick(&first.window().commandDialog(), Qt::Key_Escape);
-        const bool hadPlaces = first.window().placesDock().isVisible();
+        QVERIFY(first.window().placesDock().isVisible());
+        first.window().lockPanelsAction()->trigger();
+        QVERIFY(first.window().placesDock().close());
         first.exit();
 
         const RunningProgram second(QDir::homePath());
@@ -103,7 +107,13 @@ private slots:
         QVERIFY(!second.window().commandDialog().isVisible());
         QVERIFY(!second.revisions().isVisible());
         QVERIFY(second.window().findChild<QToolBar*>()->isVisible());
-        QCOMPARE(second.window().placesDock().isVisible(), hadPlaces);
+        QVERIFY(!second.window().placesDock().isVisible());
+
+        const QList<QAction*> view = second.window().menuBar()->actions().at(1)->menu()->actions();
+        const auto showPlaces = std::ranges::find(view, QString("Show Favorite Places"), &QAction::text);
+        QVERIFY(showPlaces != view.end());
+        (*showPlaces)->trigger();
+        QVERIFY(second.window().placesDock().isVisible());
     }
 
     void anInvalidLocationIsRefused()
