@@ -11,6 +11,11 @@
 
 namespace {
 
+constexpr int longLogLineCount = 1000;
+
+/// This many characters are laid out in about a hundredth of a second.
+constexpr qsizetype fullPieceSize = 16'000;
+
 QTextCharFormat charFormat(Format::TextFormatFlags style, const QColor& color)
 {
     QTextCharFormat format;
@@ -35,6 +40,7 @@ LogWidget::LogWidget(QWidget* parent) : TextEditor(parent)
     setWrapFromOptions(false);
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &LogWidget::_verticalScrollBarMoved);
     connect(wrapModeAction(), &QAction::toggled, this, &LogWidget::_saveWrapMode);
+    connect(&m_catchUpTimer, &QTimer::timeout, this, &LogWidget::_catchUp);
 }
 
 void LogWidget::setOptionName(const QString& name)
@@ -55,27 +61,16 @@ void LogWidget::append(const QString& text, Format::TextFormatFlags format, cons
     if (m_verbosity < level)
         return;
 
-    QTextCursor cursor = textCursor();
-    const int anchor = cursor.anchor();
-    const int position = cursor.position();
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, charFormat(format, color.isValid() ? color : palette().color(QPalette::Text)));
-    if (!m_locked) {
-        setTextCursor(cursor);
-        return;
-    }
-
-    // The insertion has pushed along any cursor or selection that touched the end.
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    if (textCursor().anchor() != anchor || textCursor().position() != position) {
-        const ScrollPositionKeeper keeper(*this);
-        setTextCursor(cursor);
-    }
+    const Piece piece{text, charFormat(format, color.isValid() ? color : palette().color(QPalette::Text))};
+    if (m_backlog.isEmpty() && (isVisible() || document()->blockCount() < longLogLineCount))
+        _insert(piece);
+    else
+        _postpone(piece);
 }
 
 void LogWidget::clear()
 {
+    m_backlog.clear();
     clearBoxSelection();
     QTextEdit::clear();
 }
@@ -97,10 +92,58 @@ void LogWidget::keyPressEvent(QKeyEvent* event)
     TextEditor::keyPressEvent(event);
 }
 
+void LogWidget::showEvent(QShowEvent* event)
+{
+    m_catchUpTimer.start();
+    TextEditor::showEvent(event);
+}
+
 void LogWidget::wheelEvent(QWheelEvent* event)
 {
     _verticalScrollBarMoved(verticalScrollBar()->value());
     TextEditor::wheelEvent(event);
+}
+
+void LogWidget::_insert(const Piece& piece)
+{
+    QTextCursor cursor = textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(piece.text, piece.format);
+    if (!m_locked) {
+        setTextCursor(cursor);
+        return;
+    }
+
+    // The insertion has pushed along any cursor or selection that touched the end.
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        const ScrollPositionKeeper keeper(*this);
+        setTextCursor(cursor);
+    }
+}
+
+void LogWidget::_postpone(const Piece& piece)
+{
+    Piece* last = m_backlog.isEmpty() ? nullptr : &m_backlog.last();
+    if (last && last->format == piece.format && last->text.size() < fullPieceSize) {
+        last->text += piece.text;
+        return;
+    }
+
+    if (last)
+        last->text.squeeze();
+    m_backlog.append(piece);
+}
+
+void LogWidget::_catchUp()
+{
+    if (m_backlog.isEmpty() || !isVisible())
+        m_catchUpTimer.stop();
+    else
+        _insert(m_backlog.takeFirst());
 }
 
 void LogWidget::_saveWrapMode(bool wrap)

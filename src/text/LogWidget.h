@@ -3,8 +3,13 @@
 #include "foundation/Format.h"
 #include "text/TextEditor.h"
 
+#include <QTimer>
+
 /// A read-only text that only grows at its end, piece by piece, each in its own style. The view follows the
 /// end unless the user has scrolled away from it.
+///
+/// A line takes ten times more memory in the document than as a string. So once a log is long, what comes
+/// while it is hidden waits in a backlog, and enters the document piece by piece when the log is shown.
 class LogWidget : public TextEditor
 {
     Q_OBJECT
@@ -29,13 +34,25 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    struct Piece
+    {
+        QString text;
+        QTextCharFormat format;
+    };
+
+    void _insert(const Piece& piece);
+    void _postpone(const Piece& piece);
+    void _catchUp();
     void _saveWrapMode(bool wrap);
     void _verticalScrollBarMoved(int value);
 
     int m_verbosity = 0;
     QString m_wrapOptionName;
     bool m_locked = false;
+    QList<Piece> m_backlog;
+    QTimer m_catchUpTimer;
 };

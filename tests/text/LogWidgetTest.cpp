@@ -80,12 +80,27 @@ private slots:
         QCOMPARE(bar->value(), away);
     }
 
-    void showsItsEndWhenItWasFilledWhileHidden()
+    void catchesUpInOrderWithWhatCameWhileHidden()
     {
         LogWidget log;
         appendLines(log, 2000);
-        activate(log);
-        QTRY_VERIFY(log.isCursorVisible());
+        log.clear();
+
+        QString expected;
+        for (int line = 0; line < 5000; ++line) {
+            const QString text = QString("Up-to-date - file%1\n").arg(line);
+            log.append(text, line == 4000 ? Format::Italic : Format::Default);
+            expected += text;
+        }
+        QCOMPARE_LT(log.document()->blockCount(), 2000);
+
+        log.show();
+        log.append("The end");
+        QTRY_COMPARE_WITH_TIMEOUT(log.toPlainText(), expected + "The end", 60'000);
+        QTRY_VERIFY(log.isCursorVisible() && log.textCursor().atEnd());
+        for (const int line : {3999, 4000, 4001})
+            QCOMPARE(QTextCursor(log.document()->findBlockByNumber(line)).charFormat().fontItalic(),
+                     line == 4000);
     }
 
     void noKeyChangesIt()
