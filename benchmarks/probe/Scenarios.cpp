@@ -5,13 +5,13 @@
 // process was started, in milliseconds since the epoch.
 
 #include "Probe.h"
+#include "app/MainWindow.h"
 #include "app/browser/FileSelectionFrame.h"
 #include "cvs/CvsInterface.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QScrollBar>
 
 #include <optional>
@@ -41,8 +41,8 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (!m_window && event->type() == QEvent::Show && object->inherits("MainWindow"))
-            _start(*static_cast<QWidget*>(object));
-        else if (m_window && event->type() == QEvent::Paint && object == m_browser->view().viewport())
+            _start(*static_cast<MainWindow*>(object));
+        else if (m_browser && event->type() == QEvent::Paint && object == m_browser->view().viewport())
             m_paintedStatuses = std::ranges::count_if(m_browser->model().get(), &FileInfo::status);
         return false;
     }
@@ -52,9 +52,10 @@ private slots:
     void _noteCommandEnded() { m_openCommands = m_openCommands.value_or(0) - 1; }
 
 private:
-    void _start(QWidget& window)
+    void _start(MainWindow& window)
     {
         m_window = &window;
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { qApp->removeEventFilter(this); });
         m_browser = &find<FileSelectionFrame>(window, "FileSelectionFrame");
 
         const QObject* cvs = &m_browser->cvsInterface();
@@ -85,6 +86,7 @@ private:
             {"back", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
             {"commit", [this] { m_browser->cvsCommitAction()->trigger(); }, _isInDialog},
             {"cancel", [] { QApplication::activeModalWidget()->close(); }, std::not_fn(_isInDialog)},
+            {"log", [this] { m_window->showLogAction()->trigger(); }},
             {"update", [this] { m_browser->cvsUpdateAction()->trigger(); }, _cvsEnded()},
         };
     }
@@ -126,7 +128,7 @@ private:
     }
 
     const int m_fileCount = qEnvironmentVariableIntValue("PROBE_FILES");
-    QPointer<QWidget> m_window;
+    MainWindow* m_window = nullptr;
     FileSelectionFrame* m_browser = nullptr;
     qsizetype m_paintedStatuses = 0;
     std::optional<int> m_openCommands; ///< Empty until a command is added.
