@@ -23,10 +23,10 @@ BaseFileInfo info(const File& file, int type, qint64 size = 0, const QString& us
 }
 
 /// Has two navigators and a record that is neither folder nor document, which a careless order trips on.
-const QList<BaseFileInfo> listing{info("/x/Abd", BaseFileInfo::DOCUMENT, 1, "b", 30),
+const QList<BaseFileInfo> listing{info("/x/Abd", BaseFileInfo::DOCUMENT, 1, "a", 30),
                                   info("..", BaseFileInfo::NAVIGATOR),
                                   info("/y/zoo", BaseFileInfo::FOLDER, 4096, "a", 5),
-                                  info("/y/abc", 0, 5'000'000'000, "a", 20),
+                                  info("/y/abc", 0, 5'000'000'000, "b", 20),
                                   info("/z/ABa", BaseFileInfo::DOCUMENT, 1, "Z", 40),
                                   info("..", BaseFileInfo::NAVIGATOR | BaseFileInfo::FOLDER)};
 
@@ -62,7 +62,7 @@ private slots:
         QTest::newRow("name, descending") << 0 << Qt::DescendingOrder << "Abd,abc,ABa";
         QTest::newRow("path goes by name") << 1 << Qt::AscendingOrder << "ABa,abc,Abd";
         QTest::newRow("size, then name") << 2 << Qt::AscendingOrder << "ABa,Abd,abc";
-        QTest::newRow("owner") << 3 << Qt::DescendingOrder << "Abd,abc,ABa";
+        QTest::newRow("owner") << 3 << Qt::DescendingOrder << "abc,Abd,ABa";
         QTest::newRow("group") << 4 << Qt::AscendingOrder << "abc,Abd,ABa";
         QTest::newRow("time") << 6 << Qt::DescendingOrder << "ABa,Abd,abc";
     }
