@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
