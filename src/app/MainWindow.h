@@ -60,7 +60,7 @@ protected:
 private slots:
     void _saveConfiguration();
     void _reload();
-    void _setFile(const File& file);
+    void _setFile(const File& name);
     void _placeSelected(const BaseFileInfo& place);
     void _updateStatusBar(const CvsCommand& command);
     void _showQueryFailure(const CvsCommand& command, const QString& message);

@@ -38,7 +38,8 @@ bool XmlMigration::run() const
 
     const File oldFile = _oldFile();
     if (!oldFile.exists()) {
-        report(0, "could not find old file ", oldFile, ". Aborted.");
+        // This is every new user's first start, and nothing to tell them about.
+        report(1, "could not find old file ", oldFile, ". Aborted.");
         return false;
     }
 

@@ -24,9 +24,9 @@ QPainterPath arcShape()
 
     QPainterPath path(QPointF(radius, 0));
     path.arcTo(outer, 0, 90);
-    path.arcTo(cap.translated(-thickness / 2, -radius), 90, 180);
+    path.arcTo(cap.translated(-thickness / 2.0, -radius), 90, 180);
     path.arcTo(inner, 90, -90);
-    path.arcTo(cap.translated(radius - thickness, -thickness / 2), 180, 180);
+    path.arcTo(cap.translated(radius - thickness, -thickness / 2.0), 180, 180);
     return path;
 }
 
@@ -108,7 +108,8 @@ void BusyWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(translucent(foregroundRole()));
     painter.setBrush(translucent(backgroundRole()));
-    painter.translate(width() / 2 + 0.5, height() / 2 + 0.5);
+    const QPoint middlePixel(width() / 2, height() / 2);
+    painter.translate(middlePixel + QPointF(0.5, 0.5));
 
     static const QPainterPath shape = arcShape();
     painter.rotate(m_angle);

@@ -2,7 +2,6 @@
 #include "support/CvsRepository.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTcpServer>
 
 #include <csignal>
@@ -111,8 +110,7 @@ private slots:
         EVENTUALLY(activeTitle().startsWith("project - Quorlend"));
         ::kill(static_cast<pid_t>(program.processId()), number);
         QVERIFY(program.endsWell());
-        const QRegularExpression firstStart("XmlMigration::run - could not find old file .*\n");
-        QCOMPARE(QString(program.readAll()).remove(firstStart), "");
+        QCOMPARE(program.readAll(), "");
 
         const QByteArray saved = home.read(".quorlendrc");
         for (const char* element : {"<Options", "<Cache", "<FileList", "/project\""})

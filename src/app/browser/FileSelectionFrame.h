@@ -69,7 +69,7 @@ public slots:
     void setViewMode(FileSelectionFrame::ViewMode mode);
 
     /// Shows a directory, or the one that holds a file, with that file selected.
-    void setFile(const File& file);
+    void setFile(const File& name);
 
     /// Lists the directory again, and has cvs look at it again.
     void reload();

@@ -3,6 +3,7 @@
 class BoxSelection;
 class EditingCommands;
 class QKeyEvent;
+class QString;
 class TabStops;
 class TextEditor;
 
