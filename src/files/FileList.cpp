@@ -90,9 +90,12 @@ bool FileList::cleanEnabled() const
 void FileList::checkValidFiles()
 {
     DebugOutput::write("FileList::checkValidFiles.\n");
-    if (!m_check || m_thread.isRunning())
+    if (!m_check || m_awaitsCheck)
         return;
 
+    // The last run has delivered its result, but may not quite have ended.
+    m_thread.wait();
+    m_awaitsCheck = true;
     m_thread.setRecords(m_records);
     m_thread.start();
 }
@@ -145,5 +148,6 @@ void FileList::_processRecords(const FileRecord::List& checked, bool hasInvalidR
             record.setValid(checked.at(index).isValid());
     }
     m_hasInvalidRecords = hasInvalidRecords;
+    m_awaitsCheck = false;
     emit validFilesChecked();
 }

@@ -66,5 +66,6 @@ private:
     int m_maxSize = 0;
     bool m_check = true;
     bool m_hasInvalidRecords = false;
+    bool m_awaitsCheck = false;
     ValidFileThread m_thread{this};
 };

@@ -92,6 +92,12 @@ private slots:
         QCOMPARE(namesOf(list.records()), "link meanwhile");
         QVERIFY(!list.cleanEnabled());
 
+        // A check asked for right after a result is not mistaken for the one that gave it.
+        for (int round = 0; round < 200; ++round) {
+            list.checkValidFiles();
+            QVERIFY(checked.wait(60'000));
+        }
+
         // Left running, for the destructor to deal with.
         list.checkValidFiles();
     }
