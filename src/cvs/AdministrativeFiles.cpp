@@ -40,6 +40,17 @@ std::optional<QString> AdministrativeFiles::repository() const
     return readFirstLine(_file("Repository"));
 }
 
+File AdministrativeFiles::localRepositoryDirectory() const
+{
+    constexpr QStringView localMethod = u":local:";
+    QString top = root().value_or(QString());
+    if (top.startsWith(localMethod))
+        top.remove(0, localMethod.size());
+
+    const File directory = repository().value_or(QString());
+    return top.startsWith(u'/') && !directory.isEmpty() ? directory.addPath(top) : File();
+}
+
 std::optional<QStringList> AdministrativeFiles::entries() const
 {
     const auto lines = readLines(_file("Entries"));

@@ -17,6 +17,9 @@ public:
     [[nodiscard]] std::optional<QString> root() const;
     [[nodiscard]] std::optional<QString> repository() const;
 
+    /// Where the directory's histories lie; empty unless cvs reaches them without a server.
+    [[nodiscard]] File localRepositoryDirectory() const;
+
     /// The full names of the files and subdirectories that cvs knows.
     [[nodiscard]] std::optional<QStringList> entries() const;
 

@@ -81,7 +81,7 @@ signals:
 
     void revisionAvailable(const File& file, const File& scratchFile, CvsCommand::Id request);
 
-    /// The records that one piece of output completed: maybe none, and thousands of pieces for a large
+    /// The records that one piece of output completed: maybe none, and hundreds of pieces for a large
     /// directory. They are documents with absolute names, whose details have not been read. Those of
     /// an update, checkout or commit may lie below @p directory, which is the command's argument 0.
     void statusAvailable(const File& directory, const FileInfo::List& records);

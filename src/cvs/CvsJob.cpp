@@ -5,6 +5,7 @@
 #include "foundation/OptionStore.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -13,6 +14,11 @@ constexpr int echoVerbosity = 1;
 
 constexpr int reportingStatus = CvsCommand::STATUS | CvsCommand::FAKE_UPDATE | CvsCommand::UPDATE |
                                 CvsCommand::CHECKOUT | CvsCommand::COMMIT;
+
+/// cvs writes line by line, and being woken for each costs far more than parsing it. So output that
+/// trickles is left to gather.
+constexpr qsizetype smallRead = 32 * 1024;
+constexpr std::chrono::milliseconds readPause{20};
 
 } // namespace
 
@@ -52,6 +58,8 @@ void CvsJob::start(const CvsInvocation& invocation)
 
     m_process.setWorkingDirectory(invocation.workingDirectory);
     m_process.start(commandLine << invocation.arguments);
+    if (const qint64 id = m_process.processId(); id != 0)
+        m_janitor.emplace(invocation.workingDirectory, id, !(m_command.type() & CvsCommand::queries));
 }
 
 void CvsJob::abort()
@@ -67,6 +75,8 @@ void CvsJob::abort()
 void CvsJob::_readStdout()
 {
     const QByteArray bytes = m_process.readAllStandardOutput();
+    if (bytes.size() < smallRead)
+        m_process.pauseReading(readPause);
     if (m_command.type() == CvsCommand::REVISION_CHECKOUT)
         m_revisionContents += bytes;
 
@@ -118,6 +128,10 @@ void CvsJob::_error(QProcess::ProcessError error)
 void CvsJob::_processEnded(int exitCode, QProcess::ExitStatus exitStatus)
 {
     DebugOutput::trace(1, "CvsInterface::_commandCompleted - code: ", exitCode, " status: ", int(exitStatus));
+    if (m_janitor && !m_aborted && exitStatus == QProcess::NormalExit)
+        m_janitor->dismiss();
+    m_janitor.reset();
+
     _publish(m_errors.finish(), Format::Italic);
 
     // The last line of a process that crashed may name half a file.

@@ -2,6 +2,7 @@
 
 #include "cvs/CvsCommand.h"
 #include "cvs/CvsInvocation.h"
+#include "cvs/LockJanitor.h"
 #include "cvs/ScratchFileWriter.h"
 #include "cvs/parsers/ErrorParser.h"
 #include "foundation/CustomProcess.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 /// One command while it runs: its process, the parsers of its output, and the verdict at its end.
 /// The signals mean what those of CvsInterface do. Once started, it emits finished() exactly once.
@@ -63,5 +65,6 @@ private:
     QByteArray m_revisionContents;
     bool m_foundConflict = false;
     bool m_aborted = false;
+    std::optional<LockJanitor> m_janitor; ///< Before the process, so as to outlive it.
     CustomProcess m_process{this};
 };

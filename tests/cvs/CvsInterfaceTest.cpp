@@ -3,6 +3,8 @@
 #include "support/CvsRepository.h"
 #include "support/FullDisk.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -154,6 +156,22 @@ private slots:
         QVERIFY(!m_copy.file("why").exists());
     }
 
+    void tricklingOutputIsGathered()
+    {
+        Engine cvs(standIn(m_directory, "for i in $(seq 2000); do echo U $i; test -e /; done"));
+        const QSignalSpy pieces(&cvs, &Engine::statusAvailable);
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        connect(&cvs, &Engine::commandCompleted, &loop, &QEventLoop::quit);
+        cvs.update(m_directory);
+        loop.exec();
+
+        // A slow machine only raises the limit.
+        QCOMPARE(cvs.records.size(), 2000);
+        QCOMPARE_LE(pieces.size(), 3 + clock.elapsed() / 10);
+    }
+
     void destructionRemovesCommentFiles()
     {
         {
@@ -171,6 +189,32 @@ private slots:
             std::ignore = ScratchFileWriter().write(m_copy.file("a.c"), "1.1", "fits the buffer");
         }
         QVERIFY(!m_copy.file("a-1.1.c").exists());
+    }
+
+    void hangingCvsIsKilledAndItsLocksRemoved()
+    {
+        const File store = m_copy.file("store/my module");
+        m_copy.write("CVS/Root", ":local:" + m_copy.file("store").toUtf8());
+        QVERIFY(store.createDirectory("sub/#cvs.lock"));
+        const File program = standIn(m_directory, "trap '' TERM; cd store/my*; me=$(uname -n).$$\n"
+                                                  "mkdir ./#cvs.lock; touch ./#cvs.wfl.$me sub/#cvs.rfl.$me\n"
+                                                  "echo locked; exec sleep 200");
+
+        for (const bool byDestruction : {false, true}) {
+            {
+                Engine cvs(program);
+                cvs.update(m_directory);
+                QTRY_COMPARE_WITH_TIMEOUT(cvs.echo, "locked\n", 60'000);
+                if (!byDestruction) {
+                    cvs.abort();
+                    QVERIFY(cvs.drain());
+                }
+            }
+
+            // That master lock is somebody else's.
+            QCOMPARE(store.listFiles(File::Recursive),
+                     (File::List{store + "/sub", store + "/sub/#cvs.lock"}));
+        }
     }
 
     void scratchFileIsNeitherReplacedOnceEditedNorHalfMade()

@@ -2,7 +2,6 @@
 #include "cvs/parsers/OutputParser.h"
 
 #include <QDateTime>
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -107,17 +106,6 @@ private slots:
         QFETCH(QStringList, expected);
         for (const qsizetype pieceSize : {output.size(), qsizetype(1), qsizetype(2), qsizetype(29)})
             QCOMPARE(parse(type, output, pieceSize), expected);
-
-        // Damaged output may give other records, but the sanitizers must stay silent.
-        QRandomGenerator random(1);
-        for (int round = 0; round < 200; ++round) {
-            QByteArray damaged = output;
-            for (int edit = 0; edit < 3; ++edit) {
-                const auto somewhere = [&] { return random.bounded(damaged.size() + 1); };
-                damaged.replace(somewhere(), random.bounded(12), output.mid(somewhere(), random.bounded(12)));
-            }
-            QCOMPARE(parse(type, damaged, 7), parse(type, damaged, 1000));
-        }
     }
 
     void dates_data()

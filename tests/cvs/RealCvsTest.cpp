@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(repository.locks(), QStringList());
     }
 
+    void crashedCvsLeavesNoLockOfItsOwn()
+    {
+        if (currentAccess() != CvsRepository::Access::Local)
+            return;
+
+        const CvsRepository repository({{"a.c", lines}, {"sub/s.c", lines}});
+        const WorkingCopy copy = repository.checkOut("copy");
+        copy.write("sub/s.c", "changed\n");
+
+        // cvs runs the hook while it holds its locks.
+        const WorkingCopy store(repository.root());
+        const File killer = standIn(repository.workspace(), "kill -9 $PPID");
+        QVERIFY(store.file("CVSROOT/commitinfo").remove());
+        store.write("CVSROOT/commitinfo", "DEFAULT " + killer.toUtf8() + " %r\n");
+        const File foreign = store.write("project/other/#cvs.rfl.elsewhere.1", "");
+        Engine cvs;
+
+        cvs.commit(copy.directory(), File());
+        QVERIFY(cvs.drain());
+        QVERIFY(cvs.failures.value(0).startsWith("cvs commit: Process crashed"));
+        QCOMPARE(repository.locks(), QStringList{foreign});
+    }
+
     void stoppingAStatusLeavesNoLock()
     {
         QMap<QString, QByteArray> files;
