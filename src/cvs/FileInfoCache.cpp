@@ -25,12 +25,8 @@ void FileInfoCache::write(XmlWriter& writer) const
 {
     DebugOutput::write("FileInfoCache::domElement (dom).\n");
     writer.writeStartElement(tagName);
-    for (const FileInfo& record : m_records) {
-        writer.writeStartElement(XmlNames::fileInfo);
-        for (const QXmlStreamAttribute& attribute : record.xmlAttributes())
-            writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-        writer.writeEndElement();
-    }
+    for (const FileInfo& record : m_records)
+        record.write(writer);
     writer.writeEndElement();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/XmlCharacterTokens.h"
 #include "foundation/XmlChildren.h"
 #include "foundation/XmlNames.h"
+#include "foundation/XmlWriter.h"
 
 #include <array>
 
@@ -70,6 +71,14 @@ QDomElement BaseFileInfo::domElement(QDomDocument& document) const
     for (const QXmlStreamAttribute& attribute : xmlAttributes())
         element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
     return element;
+}
+
+void BaseFileInfo::write(XmlWriter& writer) const
+{
+    writer.writeStartElement(XmlNames::fileInfo);
+    for (const QXmlStreamAttribute& attribute : xmlAttributes())
+        writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    writer.writeEndElement();
 }
 
 QXmlStreamAttributes BaseFileInfo::_attributesOf(const QDomElement& element)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+class XmlWriter;
 struct FileDetails;
 
 /// A file, folder or link as lists, tool tips and drags describe it: a value that holds what was
@@ -61,6 +62,7 @@ public:
     /// In XML a record is a "FileInfo" element with attributes alone, which long lists stream without a DOM.
     [[nodiscard]] virtual QXmlStreamAttributes xmlAttributes() const;
     [[nodiscard]] QDomElement domElement(QDomDocument& document) const;
+    void write(XmlWriter& writer) const;
 
     /// Records compare by name, then by their Type flags; what a derived record adds to type() does not
     /// count.

@@ -2,13 +2,30 @@
 
 #include "foundation/DebugOutput.h"
 #include "foundation/XmlNames.h"
+#include "foundation/XmlWriter.h"
 #include "navigation/BaseFileIconProvider.h"
 
-#include <QDomDocument>
+#include <QBuffer>
 #include <QMimeData>
 #include <QUrl>
 
 #include <set>
+
+namespace {
+
+QByteArray toXml(const std::set<FileInfo>& records)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    XmlWriter writer(&buffer);
+    writer.writeStartElement(XmlNames::fileInfoList);
+    for (const FileInfo& record : records)
+        record.write(writer);
+    writer.finish();
+    return buffer.data();
+}
+
+} // namespace
 
 FileInfoModel::FileInfoModel(QObject* parent) : BaseFileInfoModel(parent), Counter("FileInfoModel")
 {
@@ -36,18 +53,15 @@ QMimeData* FileInfoModel::mimeData(const QModelIndexList& indexes) const
 
     QString text;
     QList<QUrl> urls;
-    QDomDocument document;
-    QDomNode list = document.appendChild(document.createElement(XmlNames::fileInfoList));
     for (const FileInfo& record : records) {
         text += "file://" + record.file() + '\n';
         urls << QUrl::fromLocalFile(record.file());
-        list.appendChild(record.domElement(document));
     }
 
     auto* data = new QMimeData;
     data->setText(text);
     data->setUrls(urls);
-    data->setData(FileInfo::mimeType, document.toByteArray(1));
+    data->setData(FileInfo::mimeType, toXml(records));
     return data;
 }
 
