@@ -12,6 +12,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <optional>
@@ -84,6 +86,8 @@ private:
             {"select", [this] { m_browser->view().selectAll(); }, _cvsEnded()},
             {"switch", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
             {"back", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
+            {"drag", [this] { _startDrag(); }, [this] { return _isDragging(); }},
+            {"drop", QDrag::cancel, [this] { return !_isDragging(); }},
             {"commit", [this] { m_browser->cvsCommitAction()->trigger(); }, _isInDialog},
             {"cancel", [] { QApplication::activeModalWidget()->close(); }, std::not_fn(_isInDialog)},
             {"log", [this] { m_window->showLogAction()->trigger(); }},
@@ -121,6 +125,19 @@ private:
             Q_ARG(FileSelectionFrame::ViewMode, m_browser->viewMode() == Icons ? Details : Icons));
     }
 
+    void _startDrag()
+    {
+        QAbstractItemView& view = m_browser->view();
+        QPoint position = view.visualRect(view.model()->index(1, 0)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseMove}) {
+            QCoreApplication::postEvent(
+                view.viewport(), new QMouseEvent(type, position, view.viewport()->mapToGlobal(position),
+                                                 Qt::LeftButton, Qt::LeftButton, {}));
+            position.rx() += 2 * QApplication::startDragDistance();
+        }
+    }
+
+    [[nodiscard]] bool _isDragging() const { return m_browser->findChild<QDrag*>() != nullptr; }
     [[nodiscard]] bool _showsAllStatuses() const { return m_paintedStatuses >= m_fileCount; }
     [[nodiscard]] static bool _isInDialog()
     {
