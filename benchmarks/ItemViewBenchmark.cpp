@@ -1,5 +1,6 @@
 // Times the file list model and both views at three sizes, each ten times the one before.
 // Run a release build of it on a screen: scripts/with-display build/release/benchmarks/ItemViewBenchmark
+// An argument picks the lines whose title contains it, as for a profiler.
 
 #include "navigation/BaseFileInfoModel.h"
 #include "views/IconView.h"
@@ -62,22 +63,24 @@ double timeOf(const std::function<void()>& action)
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-/// Prints a line with the median of what @p measure returns for each size, and the growth from size to size.
+/// Prints a line with the least that @p measure returns for each size, and the growth from size to size.
 void report(const QString& title, const std::function<double(const Files&)>& measure)
 {
+    if (!title.contains(QApplication::arguments().value(1)))
+        return;
+
     std::printf("%-42s", qPrintable(title));
     double previous = 0;
     for (const int count : rowCounts) {
         const Files files = makeFiles(count);
         std::array<double, runs> times{};
         std::ranges::generate(times, [&] { return measure(files); });
-        std::ranges::sort(times);
 
-        const double median = times[runs / 2];
-        std::printf("%10.2f", median);
+        const double best = std::ranges::min(times);
+        std::printf("%10.2f", best);
         if (previous > 0)
-            std::printf(" (x%4.1f)", median / previous);
-        previous = median;
+            std::printf(" (x%4.1f)", best / previous);
+        previous = best;
     }
     std::printf("\n");
 }

@@ -60,7 +60,10 @@ public:
     {
         if (values.isEmpty())
             return;
-        this->_changeRows([&] { _merge(values); });
+        this->_changeRows([&] {
+            _merge(values);
+            this->_resort();
+        });
     }
 
     /// Puts the values before the row of @p index, without sorting and without looking for equal ones.
@@ -94,7 +97,6 @@ public:
             _prepare(value);
             m_values[row] = value;
             m_valueIndex.reset();
-            this->_updateMarks(m_ids[row], value);
         });
     }
 
@@ -111,10 +113,15 @@ public:
     /// Adds @p values, and removes the rows that are not among them.
     void update(List values)
     {
-        const Index wanted(values);
         this->_changeRows([&] {
-            _removeIf([&](const T& value) { return !wanted.contains(value); });
-            _merge(values);
+            const std::vector<bool> written = _merge(values);
+            // A row that was passed over may still equal one that was written.
+            const auto isGone = [&](const T& value) {
+                const int row = _valueIndex().find(value);
+                return row < 0 || !written[row];
+            };
+            _removeIf(isGone, written);
+            this->_resort();
         });
     }
 
@@ -122,6 +129,7 @@ public:
     void set(List values)
     {
         this->_changeRows([&] {
+            this->_saveMarkedValues();
             const List oldValues = std::exchange(m_values, {});
             const std::vector<RowId> oldIds = std::exchange(m_ids, {});
             _forgetPositions();
@@ -152,9 +160,10 @@ protected:
         // Sorting row numbers moves each value once at most.
         std::vector<int> order(m_values.size());
         std::iota(order.begin(), order.end(), 0);
-        stableSort(order, [&](int left, int right) { return less(m_values.at(left), m_values.at(right)); });
+        StableSort::sort(order,
+                         [&](int left, int right) { return less(m_values.at(left), m_values.at(right)); });
         if (!std::ranges::is_sorted(order))
-            _keepRows(order);
+            _reorder(std::move(order));
     }
 
 private:
@@ -202,47 +211,69 @@ private:
             m_valueIndex->noteAppended();
     }
 
-    void _merge(const List& values)
+    /// Overwrites or appends, and tells for each row whether it was written.
+    std::vector<bool> _merge(const List& values)
     {
         if (m_values.isEmpty())
             m_values.reserve(values.size());
+        std::vector<bool> written(m_values.size());
         for (const T& value : values) {
             _prepare(value);
-            if (const int row = _valueIndex().find(value); row >= 0)
+            if (const int row = _valueIndex().find(value); row >= 0) {
                 m_values[row] = value;
-            else
+                written[row] = true;
+            } else {
                 _append(value, ++m_lastId);
+                written.push_back(true);
+            }
         }
-        this->_resort();
+        return written;
     }
 
+    /// @p isGone is not asked about the rows of which it is known already that they stay.
     template <class Predicate>
-    void _removeIf(const Predicate& isGone)
+    void _removeIf(const Predicate& isGone, std::vector<bool> stays = {})
     {
-        std::vector<int> kept;
-        for (int row = 0; row < _size(); ++row) {
-            if (!isGone(m_values.at(row)))
-                kept.push_back(row);
-        }
-        if (std::ssize(kept) < _size())
-            _keepRows(kept);
         this->_deselectIf(isGone);
+        stays.resize(m_values.size());
+        for (int row = 0; row < _size(); ++row)
+            stays[row] = stays[row] || !isGone(m_values.at(row));
+
+        int kept = 0;
+        for (int row = 0; row < _size(); ++row) {
+            if (stays[row])
+                _moveRow(row, kept++);
+        }
+        if (kept == _size())
+            return;
+        m_values.erase(m_values.begin() + kept, m_values.end());
+        m_ids.resize(kept);
+        _forgetPositions();
     }
 
-    /// Leaves just @p rows, in that order.
-    void _keepRows(const std::vector<int>& rows)
+    /// Brings row `order[n]` to position n. It works in place, since a second list costs more than the moves.
+    void _reorder(std::vector<int> order)
     {
-        List values;
-        std::vector<RowId> ids;
-        values.reserve(std::ssize(rows));
-        ids.reserve(rows.size());
-        for (const int row : rows) {
-            values.append(std::move(m_values[row]));
-            ids.push_back(m_ids[row]);
+        for (int start = 0; start < _size(); ++start) {
+            if (order[start] == start)
+                continue;
+            T value = std::move(m_values[start]);
+            const RowId id = m_ids[start];
+            int gap = start;
+            for (int from; (from = std::exchange(order[gap], gap)) != start; gap = from)
+                _moveRow(from, gap);
+            m_values[gap] = std::move(value);
+            m_ids[gap] = id;
         }
-        m_values = std::move(values);
-        m_ids = std::move(ids);
         _forgetPositions();
+    }
+
+    void _moveRow(int from, int to)
+    {
+        if (from == to)
+            return;
+        m_values[to] = std::move(m_values[from]);
+        m_ids[to] = m_ids[from];
     }
 
     List m_values;

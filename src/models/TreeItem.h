@@ -75,8 +75,9 @@ public:
     template <class Compare>
     void sort(Compare& less)
     {
-        stableSort(m_children,
-                   [&](const auto& left, const auto& right) { return less(left->value(), right->value()); });
+        StableSort::sort(m_children, [&](const auto& left, const auto& right) {
+            return less(left->value(), right->value());
+        });
         _numberChildren();
         for (const auto& child : m_children)
             child->sort(less);

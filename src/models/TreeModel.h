@@ -83,10 +83,7 @@ public:
         if (!contains(index))
             return add(value);
 
-        this->_changeRows([&, item = &_item(index)] {
-            item->setValue(value);
-            this->_updateMarks(item->id(), value);
-        });
+        this->_changeRows([&, item = &_item(index)] { item->setValue(value); });
     }
 
     /// Each value removes one equal row, with all below it.
@@ -98,18 +95,12 @@ public:
         ValueIndex<T> unwanted(values);
         this->_changeRows([&] {
             this->_deselectIf([&](const T& value) { return unwanted.contains(value); });
+            this->_saveMarkedValues();
             _removeBelow(m_root, unwanted);
         });
     }
 
     [[nodiscard]] bool supportsExpandedIndexes() const override { return true; }
-    void clearExpandedIndexes() override { m_expanded.clear(); }
-    void setExpandedIndexes(const QModelIndexList& indexes) override { this->_setMarks(m_expanded, indexes); }
-    void setIndexExpanded(const QModelIndex& index, bool expanded) override
-    {
-        this->_setMark(m_expanded, index, expanded);
-    }
-    [[nodiscard]] QModelIndexList expandedIndexes() const override { return this->_indexesOf(m_expanded); }
 
 protected:
     using RowId = ItemModel::RowId;
@@ -173,6 +164,8 @@ private:
     void _merge(const List& values, Others others)
     {
         this->_changeRows([&] {
+            if (others == Others::Go)
+                this->_saveMarkedValues();
             ValueIndex<T> unmatched(values);
             std::vector<Item*> itemOfValue(values.size());
             _matchBelow(m_root, unmatched, itemOfValue, others);
@@ -216,5 +209,4 @@ private:
 
     typename Item::Map m_items;
     Item m_root{m_items};
-    typename Base::Marks m_expanded;
 };

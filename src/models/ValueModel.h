@@ -1,10 +1,11 @@
 #pragma once
 
 #include "models/ItemModel.h"
-#include "models/ValueIndex.h"
 
-/// What ListModel and TreeModel share: each row holds one value, and the selection and the current row are
-/// kept as marks on values.
+#include <memory>
+
+/// What ListModel and TreeModel share: each row holds one value, and the selection, the current row and the
+/// expanded rows are kept as marks on values.
 template <class T, class Equal>
 class ValueModel : public ItemModel
 {
@@ -51,17 +52,58 @@ public:
     void setCurrentIndex(const QModelIndex& index) override { _setMarks(m_current, {index}); }
     [[nodiscard]] QModelIndex currentIndex() const override { return _indexesOf(m_current).value(0); }
 
+    void clearExpandedIndexes() override { m_expanded.clear(); }
+    void setExpandedIndexes(const QModelIndexList& indexes) override { _setMarks(m_expanded, indexes); }
+    void setIndexExpanded(const QModelIndex& index, bool expanded) override
+    {
+        _setMark(m_expanded, index, expanded);
+    }
+    [[nodiscard]] QModelIndexList expandedIndexes() const override
+    {
+        return supportsExpandedIndexes() ? _indexesOf(m_expanded) : QModelIndexList();
+    }
+
 protected:
+    /// Returns the first row that holds @p value, in the first column.
+    [[nodiscard]] virtual QModelIndex _find(const T& value) const = 0;
+
+    /// To be called before marked rows may go.
+    void _saveMarkedValues()
+    {
+        for (Marks* marks : {&m_selection, &m_current, &m_expanded})
+            _saveValues(*marks);
+    }
+
+    /// To be called before the rows for which @p isGone holds are removed. They do not come back selected.
+    template <class Predicate>
+    void _deselectIf(const Predicate& isGone)
+    {
+        m_selection.removeIf([&](const Mark& mark) { return isGone(_valueOf(mark)); });
+        _saveValues(m_current);
+        _saveValues(m_expanded);
+    }
+
+private:
     /// Stays on its row, even among equal ones. Once the row has gone, it passes to an equal value.
     struct Mark
     {
         RowId row;
-        T value;
+        /// Copied only when the row may go: a view sets its marks anew for every edit.
+        std::shared_ptr<const T> savedValue{};
     };
     using Marks = QList<Mark>;
 
-    /// Returns the first row that holds @p value, in the first column.
-    [[nodiscard]] virtual QModelIndex _find(const T& value) const = 0;
+    [[nodiscard]] const T& _valueOf(const Mark& mark) const
+    {
+        const QModelIndex index = _indexOf(mark.row, 0);
+        return index.isValid() ? valueAt(index) : *mark.savedValue;
+    }
+
+    void _saveValues(Marks& marks) const
+    {
+        for (Mark& mark : marks)
+            mark.savedValue = std::make_shared<T>(_valueOf(mark));
+    }
 
     void _setMarks(Marks& marks, const QModelIndexList& indexes) const
     {
@@ -75,11 +117,10 @@ protected:
     {
         if (!contains(index))
             return;
-        const T& value = valueAt(index);
         if (marked)
-            marks.append({_idOf(index), value});
+            marks.append(Mark{_idOf(index)});
         else
-            marks.removeIf([&](const Mark& mark) { return Equal()(mark.value, value); });
+            marks.removeIf([&](const Mark& mark) { return Equal()(_valueOf(mark), valueAt(index)); });
     }
 
     [[nodiscard]] QModelIndexList _indexesOf(const Marks& marks) const
@@ -89,31 +130,14 @@ protected:
         for (const Mark& mark : marks) {
             QModelIndex index = _indexOf(mark.row, 0);
             if (!index.isValid())
-                index = _find(mark.value);
+                index = _find(*mark.savedValue);
             if (index.isValid())
                 indexes.append(index);
         }
         return indexes;
     }
 
-    template <class Predicate>
-    void _deselectIf(const Predicate& isGone)
-    {
-        m_selection.removeIf([&](const Mark& mark) { return isGone(mark.value); });
-    }
-
-    /// Tells the marks on a row that it holds another value now.
-    void _updateMarks(RowId row, const T& value)
-    {
-        for (Marks* marks : {&m_selection, &m_current}) {
-            for (Mark& mark : *marks) {
-                if (mark.row == row)
-                    mark.value = value;
-            }
-        }
-    }
-
-private:
     Marks m_selection;
     Marks m_current; ///< At most one.
+    Marks m_expanded;
 };

@@ -80,6 +80,15 @@ void TreeView::setModel(QAbstractItemModel* model)
     updateMask();
 }
 
+void TreeView::setSelectionModel(QItemSelectionModel* selectionModel)
+{
+    // The header highlights nothing, yet would go through all selected rows whenever it is painted.
+    QItemSelectionModel* empty = header()->selectionModel();
+    QTreeView::setSelectionModel(selectionModel);
+    if (empty)
+        header()->setSelectionModel(empty);
+}
+
 bool TreeView::setOptionName(const QString& name)
 {
     DebugOutput::trace(1, "TreeView::setOptionName - value: ", name);
@@ -150,11 +159,19 @@ void TreeView::forceAlternatingRowColors()
     setAlternatingRowColors(true);
 }
 
+void TreeView::setUniformRowHeights(bool uniform)
+{
+    m_uniformWhenLong = false;
+    QTreeView::setUniformRowHeights(uniform);
+}
+
 void TreeView::doItemsLayout()
 {
     // Only the standard delegate is known to draw one line in each row.
-    setUniformRowHeights(qobject_cast<TreeViewItemDelegate*>(itemDelegate()) && model() &&
-                         model()->rowCount() > longListRowCount);
+    if (m_uniformWhenLong) {
+        QTreeView::setUniformRowHeights(qobject_cast<TreeViewItemDelegate*>(itemDelegate()) && model() &&
+                                        model()->rowCount() > longListRowCount);
+    }
     QTreeView::doItemsLayout();
 }
 

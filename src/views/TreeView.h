@@ -18,6 +18,7 @@ public:
     explicit TreeView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
     /// Keeps the state in the options @p name + "_MASK", "_SORT_COLUMN", "_SORT_ORDER" and "_SHOW_HEADER".
     /// Those that exist are applied, the others are created. Returns whether the name is a new one.
@@ -40,6 +41,9 @@ public:
     void setItemMargin(int margin);
     void setIconSize(const QSize& size);
     void forceAlternatingRowColors();
+
+    /// Until this is called, the rows of a long list share one height, unless a foreign delegate draws them.
+    void setUniformRowHeights(bool uniform);
 
     [[nodiscard]] int itemMargin() const { return m_itemMargin; }
 
@@ -108,6 +112,7 @@ private:
     int m_itemMargin = 2;
     bool m_itemMarginFromOptions = true;
     bool m_iconSizeFromOptions = true;
+    bool m_uniformWhenLong = true;
     bool m_forceAlternatingRowColors = false;
     bool m_useSelectedColumnColor = false;
 };

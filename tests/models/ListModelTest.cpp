@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <random>
+
 namespace {
 
 using Edit = std::function<void(EntryList&)>;
@@ -142,6 +144,13 @@ private slots:
         QCOMPARE(model.get(model.currentIndex()).rank, 3);
     }
 
+    void updateKeepsARowThatIsHeldTwice()
+    {
+        EntryList model("a:1 a:2 b");
+        model.update(Entry::list("c a:3"));
+        QCOMPARE(model.words(), "a:3 a:2 c");
+    }
+
     void equalSortKeysKeepTheirOrder()
     {
         QList<Entry> entries = Entry::numbered(100);
@@ -157,6 +166,30 @@ private slots:
         model.update(entries);
         model.add(entries.first(30));
         QCOMPARE(model.get(), order);
+    }
+
+    void longListsAreSortedStablyFromAnyOrder()
+    {
+        QList<Entry> expected = Entry::numbered(3 * StableSort::blockSize + 7);
+        std::minstd_rand random;
+        for (Entry& entry : expected)
+            entry.rank = static_cast<int>(random() % 50);
+        EntryList model;
+        model.set(expected);
+        const QPersistentModelIndex followed = model.row("n4000");
+
+        for (const auto& [column, order] : {std::pair(0, Qt::DescendingOrder),
+                                            {1, Qt::AscendingOrder},
+                                            {1, Qt::DescendingOrder},
+                                            {0, Qt::AscendingOrder}}) {
+            model.sort(column, order);
+            std::ranges::stable_sort(expected, [column = column, order = order](auto& a, auto& b) {
+                const int difference = column == 1 ? a.rank - b.rank : a.name.compare(b.name);
+                return order == Qt::AscendingOrder ? difference < 0 : difference > 0;
+            });
+            QCOMPARE(model.get(), expected);
+            QCOMPARE(namesOf({followed}), "n4000");
+        }
     }
 
     void theModelsEqualityDecidesWithoutAKey()
@@ -184,6 +217,7 @@ private slots:
         model.setSelectedIndexes(model.indexes(0));
         model.update(values.first(count / 2));
         model.set(values);
+        model.set({values.rbegin(), values.rend()});
         model.remove(values);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE_LT(Keyed::comparisons, 20 * count);

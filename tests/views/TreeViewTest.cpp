@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -204,6 +205,26 @@ private slots:
         view.setPalette(palette);
         application.configure("USE_ALTERNATE_COLOR", true);
         QVERIFY(!view.alternatingRowColors());
+    }
+
+    void rowsOfALongListMayKeepTheirOwnHeights()
+    {
+        EntryList model;
+        model.set(Entry::numbered(2000) << Entry{"two\nlines"});
+        const auto heightsDiffer = [&](TreeView& view) {
+            view.setModel(&model);
+            return view.visualRect(model.row("two\nlines")).height() >
+                   view.visualRect(model.row("n0000")).height();
+        };
+
+        TreeView plain;
+        QVERIFY(!heightsDiffer(plain));
+        TreeView told;
+        told.setUniformRowHeights(false);
+        QVERIFY(heightsDiffer(told));
+        TreeView delegating;
+        delegating.setItemDelegate(new QStyledItemDelegate(&delegating));
+        QVERIFY(heightsDiffer(delegating));
     }
 
     void theSortColumnIsTinted()
