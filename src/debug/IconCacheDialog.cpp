@@ -14,8 +14,6 @@ IconCacheDialog::IconCacheDialog(QWidget* parent) : DiagnosticDialog(parent, tr(
     setOptionName("ICON_CACHE_DIALOG");
     _list()->setModel(&m_model);
     _list()->setIconSize(IconSize(IconSize::Large));
-    // A row is as high as its list of files.
-    _list()->setUniformRowHeights(false);
 }
 
 void IconCacheDialog::_fillModel()

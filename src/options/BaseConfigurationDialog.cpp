@@ -146,6 +146,7 @@ void BaseConfigurationDialog::_apply()
         return;
 
     write(OptionStore::get());
+    m_tableChanged = true;
     emit configurationChanged();
     m_applyButton->setEnabled(false);
     m_resetButton->setEnabled(false);
@@ -166,12 +167,12 @@ void BaseConfigurationDialog::_save()
 void BaseConfigurationDialog::_cancel()
 {
     DebugOutput::write("BaseConfigurationDialog::_cancel.\n");
-    if (OptionStore::get() == m_backup)
+    // Windows and lists store their own state meanwhile, which alone is nothing to take back.
+    if (!m_tableChanged || OptionStore::get() == m_backup)
         return;
 
     OptionStore::get() = m_backup;
-    read();
-    emit configurationChanged();
+    _showReplacedTable();
     OptionStore::write();
 }
 
@@ -188,8 +189,15 @@ void BaseConfigurationDialog::_restoreDefaults()
         return;
 
     OptionStore::get().restoreDefaults();
-    read();
+    m_tableChanged = true;
+    _showReplacedTable();
+}
+
+void BaseConfigurationDialog::_showReplacedTable()
+{
+    // In this order: a font that names no size is shown in the size of the application's.
     emit configurationChanged();
+    read();
 }
 
 bool BaseConfigurationDialog::_confirmDefaults()

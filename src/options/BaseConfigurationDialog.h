@@ -8,8 +8,8 @@ class QPushButton;
 
 /// A dialog of pages with option widgets, and the buttons that move their values into the option table.
 ///
-/// "Apply" and "Reset" are enabled just while the widgets differ from the table. "Cancel" returns to the
-/// table as it was when the dialog was built.
+/// "Apply" and "Reset" are enabled just while the widgets differ from the table. Once the dialog has
+/// changed the table, "Cancel" returns to it as it was when the dialog was built.
 class BaseConfigurationDialog : public TabbedDialog, public OptionWidgetList
 {
     Q_OBJECT
@@ -79,8 +79,10 @@ private:
     void _reset();
     void _restoreDefaults();
     [[nodiscard]] bool _confirmDefaults();
+    void _showReplacedTable();
 
     const Options m_backup;
+    bool m_tableChanged = false;
     StandardPages m_pages{*this};
     QPushButton* m_applyButton = nullptr;
     QPushButton* m_resetButton = nullptr;

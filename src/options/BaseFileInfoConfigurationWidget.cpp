@@ -29,6 +29,12 @@ void BaseFileInfoConfigurationWidget::write(Options& options) const
         options.set(optionName(), _mask());
 }
 
+void BaseFileInfoConfigurationWidget::_addCheckBox(uint flag, const QString& text)
+{
+    DebugOutput::write("BaseFileInfoConfigurationWidget::_addCheckBox.\n");
+    FlagCheckBoxes::_addCheckBox(flag, text);
+}
+
 void BaseFileInfoConfigurationWidget::_read(const Options& options)
 {
     _setMask(_maskIn(options));

@@ -17,6 +17,7 @@ signals:
     void modified();
 
 private:
+    void _addCheckBox(uint flag, const QString& text);
     void _read(const Options& options) override;
     [[nodiscard]] uint _maskIn(const Options& options) const;
 };

@@ -13,6 +13,7 @@
 #include "support/gui/ModalAnswer.h"
 #include "views/TreeView.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -68,6 +69,18 @@ private slots:
         QCOMPARE(changes.size(), 2);
     }
 
+    void cancelWithoutApplyTouchesNothing()
+    {
+        QSignalSpy changes(m_dialog.get(), &Dialog::configurationChanged);
+        m_dialog->resize(640, 510);
+        QTRY_COMPARE(OptionStore::get().get<int>("PREFERENCE_DIALOG_WIDTH"), 640);
+
+        _setIconSize("30", "Cancel");
+        QCOMPARE(OptionStore::get().get<int>("PREFERENCE_DIALOG_WIDTH"), 640);
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(!OptionStore::file().exists());
+    }
+
     void okSavesOrSaysThatItCouldNot()
     {
         _setIconSize("30", "Ok");
@@ -99,6 +112,25 @@ private slots:
         QVERIFY(restore("Ok").contains("have no default values"));
         QCOMPARE(_iconSize(), 24);
         QCOMPARE(optionWidget<OptionSpinBox>(*m_dialog, "LIST_ICON_SIZE")->value(), 24);
+    }
+
+    void aFontWithoutASizeIsNotGivenOne()
+    {
+        const QFont startup = QApplication::font();
+        QApplication::setFont(QFont("Serif", 21));
+        m_dialog->read();
+        QApplication::setFont(startup);
+
+        _setIconSize("30", "Apply");
+        QCOMPARE(OptionStore::get().text("FONT_NAME"), "Sans");
+    }
+
+    void lookingAtThePixmapPathLeavesItsOrder()
+    {
+        auto answer = ModalAnswer::clicking<CustomDialog>("Close");
+        ModalAnswer::click(*m_dialog, "Edit Pixmap Path");
+        _setIconSize("30", "Apply");
+        QCOMPARE(OptionStore::get().specialOptions("PIXMAP_PATH"), m_defaults.specialOptions("PIXMAP_PATH"));
     }
 
     void editsInTheSmallDialogsAreAppliedWithTheRest()

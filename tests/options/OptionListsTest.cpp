@@ -87,6 +87,22 @@ private slots:
         QVERIFY(!offers(box, "Remove"));
     }
 
+    void anEmptiedRowGoesAndTakesNoOtherWithIt()
+    {
+        Options options;
+        options.keep("LIST");
+        for (const char* value : {"a", "b", "c"})
+            options.add("LIST", Option(value));
+        OptionListBox box(nullptr, "LIST");
+        box.read(options);
+        TreeView& list = shownList(box);
+
+        editInPlace(list, cell(list, OptionModel::VALUE, "b"), "\b");
+        enter(box, "Add", "d");
+        QCOMPARE(list.model()->rowCount(), 3);
+        QCOMPARE(valuesOf(box), (QStringList{"d", "a", "c"}));
+    }
+
     void theColourListBoxTakesOnlyColours()
     {
         ColorOptionListBox box(nullptr, "LIST");

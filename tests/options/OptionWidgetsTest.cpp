@@ -127,6 +127,20 @@ private slots:
         QVERIFY(announcements > 0);
     }
 
+    void aColourIsReplacedOnlyByAnotherColour()
+    {
+        const QString translucent = "255,0,128,100";
+        Options options = tableWith("OPTION", translucent);
+        OptionColorDisplay widget(nullptr, "OPTION");
+        widget.read(options);
+        widget.write(options);
+        QCOMPARE(options.text("OPTION"), translucent);
+
+        ConfigurationUser::retype(&widget, "#f");
+        widget.write(options);
+        QCOMPARE(options.text("OPTION"), translucent);
+    }
+
     void theSliderAndItsSpinBoxStayEqual()
     {
         CustomSlider widget(nullptr);

@@ -49,11 +49,19 @@ OptionListBox::OptionListBox(QWidget* parent, const QString& optionName)
 void OptionListBox::write(Options& options) const
 {
     DebugOutput::write("OptionListBox::write.\n");
+
+    Option::List values;
+    for (const OptionPair& pair : m_model->children())
+        values.append(pair.option);
+
+    // The rows are sorted, which alone must not pass for a change, nor reorder a search path.
+    options.keep(optionName());
+    if (std::ranges::is_permutation(values, options.specialOptions(optionName())))
+        return;
+
     options.clearSpecialOptions(optionName());
-    for (const OptionPair& pair : m_model->children()) {
-        if (pair.option.isSet())
-            options.add(optionName(), pair.option);
-    }
+    for (const Option& value : std::as_const(values))
+        options.add(optionName(), value);
 }
 
 void OptionListBox::_setModel(OptionModel* model)
@@ -64,7 +72,7 @@ void OptionListBox::_setModel(OptionModel* model)
 
     m_model = model;
     m_model->setReadOnly(false);
-    _announceOn(m_model, &OptionModel::dataChanged);
+    connect(m_model, &OptionModel::dataChanged, this, &OptionListBox::_editedInPlace);
 
     m_list->setModel(m_model);
     m_list->setMask(1U << OptionModel::CURRENT | 1U << OptionModel::VALUE);
@@ -151,6 +159,13 @@ void OptionListBox::_enter(EditDialog& dialog, OptionPair pair, const QModelInde
         _setDefault();
     else
         _announce();
+}
+
+void OptionListBox::_editedInPlace()
+{
+    // The model would take a row without a value for the parent of all others.
+    m_model->remove(OptionPair{optionName()});
+    _announce();
 }
 
 void OptionListBox::_remove()

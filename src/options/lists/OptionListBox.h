@@ -43,6 +43,7 @@ private:
 
     void _add();
     void _edit();
+    void _editedInPlace();
     void _remove();
     void _setDefault();
 

@@ -23,7 +23,7 @@ CustomSlider::CustomSlider(QWidget* parent)
     // Neither widget signals a value that it has already, so the exchange ends by itself.
     connect(m_slider, &QSlider::rangeChanged, m_spinBox, &QSpinBox::setRange);
     connect(m_slider, &QSlider::valueChanged, m_spinBox, &QSpinBox::setValue);
-    connect(m_spinBox, &QSpinBox::valueChanged, m_slider, &QSlider::setValue);
+    connect(m_spinBox, &QSpinBox::valueChanged, this, &CustomSlider::_updateSlider);
     connect(m_slider, &QSlider::valueChanged, this, &CustomSlider::valueChanged);
 }
 
@@ -33,4 +33,10 @@ void CustomSlider::setValue(int value)
         InformationDialog(this, tr("Invalid value")).exec();
     else
         m_slider->setValue(value);
+}
+
+void CustomSlider::_updateSlider(int value)
+{
+    DebugOutput::write("CustomSlider::_updateSlider.\n");
+    m_slider->setValue(value);
 }

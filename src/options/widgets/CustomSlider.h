@@ -24,6 +24,8 @@ signals:
     void valueChanged(int value);
 
 private:
+    void _updateSlider(int value);
+
     QSlider* m_slider;
     QSpinBox* m_spinBox;
 };

@@ -38,12 +38,12 @@ void FontEditor::setFont(const QFont& font)
     _updateLabel();
 }
 
-QFont FontEditor::fontFromText(const QString& text)
+void FontEditor::setFont(const QString& text)
 {
     QFont font;
     if (!text.isEmpty())
         font.fromString(text);
-    return font;
+    setFont(font);
 }
 
 void FontEditor::_selectFont()

@@ -17,10 +17,8 @@ public:
     /// These concern the font that is edited, not the widget's own.
     [[nodiscard]] const QFont& font() const { return m_font; }
     void setFont(const QFont& font);
-    void setFont(const QString& text) { setFont(fontFromText(text)); }
-
-    /// Reads what QFont::toString() writes.
-    [[nodiscard]] static QFont fontFromText(const QString& text);
+    /// Takes what QFont::toString() writes.
+    void setFont(const QString& text);
 
 signals:
     /// The user has chosen @p font.

@@ -10,9 +10,13 @@ OptionColorDisplay::OptionColorDisplay(QWidget* parent, const QString& optionNam
 
 void OptionColorDisplay::write(Options& options) const
 {
-    // A colour has several spellings, and another spelling must not pass for a change.
-    if (!options.contains(optionName()) || options.get<QColor>(optionName()) != color())
-        options.set(optionName(), color());
+    const QColor shown = color();
+    if (!shown.isValid())
+        return;
+
+    // The editor respells a colour and leaves out its opacity, which must not pass for a change.
+    if (!options.contains(optionName()) || options.get<QColor>(optionName()).rgb() != shown.rgb())
+        options.set(optionName(), shown);
 }
 
 void OptionColorDisplay::_read(const Options& options)

@@ -10,14 +10,15 @@ void OptionFontEditor::write(Options& options) const
 {
     // "Sans" reads back as a much longer text, which must not pass for a change.
     const QString shown = font().toString();
-    if (!options.contains(optionName()) || fontFromText(options.text(optionName())).toString() != shown)
-        options.setRaw(optionName(), shown);
+    options.setRaw(optionName(), shown == m_fontAsRead ? m_textAsRead : shown);
 }
 
 void OptionFontEditor::_read(const Options& options)
 {
     const QFont before = font();
-    setFont(options.text(optionName()));
+    m_textAsRead = options.text(optionName());
+    setFont(m_textAsRead);
+    m_fontAsRead = font().toString();
     if (font() != before)
         _announce();
 }

@@ -18,4 +18,8 @@ signals:
 
 private:
     void _read(const Options& options) override;
+
+    /// The option's text, and the full description of the font that it gave at the time.
+    QString m_textAsRead;
+    QString m_fontAsRead;
 };
