@@ -50,7 +50,7 @@ END {
     worstRow("longest stall, warm cache", ms, "warm.*stall", S / 10, "S / 10")
     worstRow("longest stall, all selected while the statuses arrive", ms, "selected.select.stall", S / 10, "S / 10")
     worstRow("longest stall, all selected: other view, drag, commit dialog, log, update", ms,
-             "selected.(switch|back|drag|drop|commit|cancel|log|update).stall", S / 10, "S / 10")
+             "selected.(switch|back|press|drag|drop|commit|cancel|log|update).stall", S / 10, "S / 10")
     worstRow("longest stall, listing and scrolling 2,000 revisions", ms, "revisions.*stall", S / 5, "S / 5")
     worstRow("peak memory, no cache", "%.0f MiB", "cold.exit.memory", 100)
     worstRow("peak memory, warm cache", "%.0f MiB", "warm.exit.memory", 100)

@@ -86,6 +86,7 @@ private:
             {"select", [this] { m_browser->view().selectAll(); }, _cvsEnded()},
             {"switch", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
             {"back", [this] { _switchView(); }, [this] { return _showsAllStatuses(); }},
+            {"press", [this] { _useMouse(QEvent::MouseButtonPress, 0); }},
             {"drag", [this] { _startDrag(); }, [this] { return _isDragging(); }},
             {"drop", QDrag::cancel, [this] { return !_isDragging(); }},
             {"commit", [this] { m_browser->cvsCommitAction()->trigger(); }, _isInDialog},
@@ -125,16 +126,20 @@ private:
             Q_ARG(FileSelectionFrame::ViewMode, m_browser->viewMode() == Icons ? Details : Icons));
     }
 
+    /// Holds the left button @p distance to the right of the middle of a file.
+    void _useMouse(QEvent::Type type, int distance)
+    {
+        const QAbstractItemView& view = m_browser->view();
+        const QPoint position = view.visualRect(view.model()->index(1, 0)).center() + QPoint(distance, 0);
+        QMouseEvent event(type, position, view.viewport()->mapToGlobal(position), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view.viewport(), &event);
+    }
+
     void _startDrag()
     {
-        QAbstractItemView& view = m_browser->view();
-        QPoint position = view.visualRect(view.model()->index(1, 0)).center();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseMove}) {
-            QCoreApplication::postEvent(
-                view.viewport(), new QMouseEvent(type, position, view.viewport()->mapToGlobal(position),
-                                                 Qt::LeftButton, Qt::LeftButton, {}));
-            position.rx() += 2 * QApplication::startDragDistance();
-        }
+        _useMouse(QEvent::MouseMove, 1);
+        _useMouse(QEvent::MouseMove, 2 * QApplication::startDragDistance());
     }
 
     [[nodiscard]] bool _isDragging() const { return m_browser->findChild<QDrag*>() != nullptr; }
