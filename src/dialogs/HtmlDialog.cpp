@@ -21,7 +21,8 @@ constexpr int spacing = 2;
 } // namespace
 
 HtmlDialog::HtmlDialog(QWidget* parent)
-    : CustomDialog(parent, OkButton | CancelButton | Separator), m_fileEditor(new BrowsedLineEditor(this)),
+    : CustomDialog(parent, OkButton | CancelButton | Separator),
+      m_fileEditor(new BrowsedLineEditor(this)),
       m_commandBox(new CustomComboBox(this))
 {
     DebugOutput::write("HtmlDialog::HtmlDialog.\n");
