@@ -3,9 +3,9 @@
 #include "cvs/AdministrativeFiles.h"
 #include "cvs/CvsInvocation.h"
 #include "cvs/CvsJob.h"
+#include "cvs/CvsRoot.h"
 #include "foundation/DebugOutput.h"
 
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -29,13 +29,6 @@ CvsCommand partOf(const CvsCommand& whole, const File& directory)
 {
     CvsCommand part = makeCommand(whole.type(), {directory + u'/'});
     return whole.type() == CvsCommand::COMMIT ? part << whole.commentFile() : part;
-}
-
-/// A root may read ":pserver:user:password@host:/path", and people pass logs around.
-QString withoutPassword(QString root)
-{
-    static const QRegularExpression password("^(:[^:]+:[^:@/]*:).+@");
-    return root.replace(password, "\\1***@");
 }
 
 } // namespace
@@ -140,7 +133,7 @@ bool CvsInterface::updateRepositoryPath(const File& directory)
     m_root = root.value_or(m_root);
     if (!root || root->isEmpty())
         return false;
-    emit messageAvailable(tr("Root directory: %1\n").arg(withoutPassword(m_root)), Format::Bold);
+    emit messageAvailable(tr("Root directory: %1\n").arg(CvsRoot::masked(m_root)), Format::Bold);
 
     const auto repository = files.repository();
     m_repository = repository.value_or(m_repository);

@@ -47,7 +47,7 @@ const QByteArray resources =
     " </Options>\n"
     " <!-- by hand -->\n"
     " <Cache><File name=\"/w/ü.c\"><Comments>first words, and more words</Comments></File></Cache>\n"
-    " <FileList><record file=\"/work/some directory\" time=\"1797870777\"/></FileList>\n"
+    " <FileList><record file=\"/some/directory here\" time=\"1797870777\"/></FileList>\n"
     "</Resources>\n";
 
 QByteArray textOf(const QDomElement& element)

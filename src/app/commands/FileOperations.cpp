@@ -8,6 +8,7 @@
 #include "app/commands/ModalNotice.h"
 #include "app/commands/RemoveFilesDialog.h"
 #include "cvs/CvsInterface.h"
+#include "cvs/CvsRoot.h"
 #include "foundation/OptionStore.h"
 #include "foundation/TimeStamp.h"
 #include "foundation/Util.h"
@@ -78,7 +79,7 @@ void FileOperations::checkOut()
         return;
 
     m_cvs.checkOut(m_directory, dialog.root(), dialog.modules(), dialog.localName());
-    OptionStore::get().setRaw("DEFAULT_CVSROOT", dialog.root());
+    OptionStore::get().setRaw("DEFAULT_CVSROOT", CvsRoot::withoutPassword(dialog.root()));
 }
 
 void FileOperations::update()

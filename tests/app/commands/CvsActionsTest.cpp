@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(OptionStore::get().text("DEFAULT_CVSROOT"), repository.root());
     }
 
+    void aPasswordInTheRootIsNeitherStoredNorLogged()
+    {
+        const RunningProgram program(QDir::homePath());
+        OptionStore::get().setRaw("CVS", "true");
+
+        auto answer = ModalAnswer::to<CvsCheckOutDialog>([](CvsCheckOutDialog& dialog) {
+            const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+            QTest::keyClicks(fields[0], ":pserver:joe:s3cret@host:/cvs");
+            QTest::keyClicks(fields[1], "module\r");
+        });
+        program.clickToolButton(program.browser().cvsCheckOutAction());
+
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QCOMPARE(OptionStore::get().text("DEFAULT_CVSROOT"), ":pserver:joe@host:/cvs");
+        QVERIFY(!program.log().contains("s3cret"));
+    }
+
     void addsAndCommitsFilesWithASubdirectory()
     {
         const CvsRepository repository({{"lib/old.c", "old\n"}});
