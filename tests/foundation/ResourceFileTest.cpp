@@ -1,5 +1,6 @@
 #include "CapturedOutput.h"
 #include "ScratchDirectory.h"
+#include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
 #include "foundation/XmlMigration.h"
@@ -298,8 +299,10 @@ private slots:
         OptionStore::get().set("DB_FILE", scratch / oldFile);
 
         bool migrated = true;
+        DebugOutput::setLevel(1);
         const QString output =
             outputOf([&] { migrated = XmlMigration(scratch / "default", "DB_FILE", "FileList").run(); });
+        DebugOutput::setLevel(0);
         QVERIFY(!migrated);
         QVERIFY2(output.contains(message), qPrintable(output));
         QCOMPARE(scratch.names(), QStringList({"bad", "good", "rc"}));
