@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <queue>
-#include <ranges>
+#include <span>
 #include <vector>
 
 namespace StableSort {
@@ -34,8 +34,8 @@ template <class Run, class Less, class T>
 void mergeRuns(const std::vector<Run>& runs, const Less& less, std::vector<T>& merged)
 {
     const auto waitsFor = [&](const Run& run, const Run& other) {
-        return run.begin() < other.begin() ? less(other.front(), run.front())
-                                           : !less(run.front(), other.front());
+        return run.data() < other.data() ? less(other.front(), run.front())
+                                         : !less(run.front(), other.front());
     };
     std::priority_queue waiting(waitsFor, runs);
     while (!waiting.empty()) {
@@ -43,7 +43,7 @@ void mergeRuns(const std::vector<Run>& runs, const Less& less, std::vector<T>& m
         waiting.pop();
         do {
             merged.push_back(std::move(run.front()));
-            run.advance(1);
+            run = run.subspan(1);
         } while (!run.empty() && (waiting.empty() || !waitsFor(run, waiting.top())));
         if (!run.empty())
             waiting.push(run);
@@ -58,8 +58,8 @@ void mergeRuns(const std::vector<Run>& runs, const Less& less, std::vector<T>& m
 template <class T, class Less>
 void sort(std::vector<T>& elements, const Less& less)
 {
-    std::vector<std::ranges::subrange<typename std::vector<T>::iterator>> runs;
-    for (auto first = elements.begin(); first != elements.end(); first = runs.back().end())
+    std::vector<std::span<T>> runs;
+    for (auto first = elements.begin(); first != elements.end(); first += std::ssize(runs.back()))
         runs.emplace_back(first, sortRun(first, elements.end(), less));
     if (runs.size() <= 1)
         return;
