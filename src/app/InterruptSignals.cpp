@@ -33,7 +33,8 @@ void endEventLoop()
         return;
 
     DebugOutput::trace(1, "interrupt - Recieved signal ", number);
-    terminating |= number == SIGTERM;
+    // Only SIGINT comes from somebody at the terminal; the others come from a session that ends.
+    terminating |= number != SIGINT;
     QCoreApplication::exit(0);
 }
 
@@ -49,6 +50,7 @@ void InterruptSignals::install()
 
     std::signal(SIGINT, onInterruptSignal);
     std::signal(SIGTERM, onInterruptSignal);
+    std::signal(SIGHUP, onInterruptSignal);
 }
 
 void InterruptSignals::connectToEventLoop()

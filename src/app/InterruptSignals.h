@@ -1,6 +1,6 @@
 #pragma once
 
-/// Makes SIGINT and SIGTERM end the event loop, so that the program shuts down as it does for "Exit".
+/// Makes SIGINT, SIGTERM and SIGHUP end the event loop, so that the program shuts down as it does for "Exit".
 namespace InterruptSignals {
 
 /// Catches the signals from now on. One that comes before the event loop runs is kept for it.
@@ -9,8 +9,8 @@ void install();
 /// Needs install(), and the Qt application object.
 void connectToEventLoop();
 
-/// Tells whether SIGTERM has ended the event loop. Its sender, such as a session that ends, waits for no
-/// question to be answered.
+/// Tells whether SIGTERM or SIGHUP has ended the event loop. Their senders, such as a session that ends or
+/// a terminal that is closed, wait for no question to be answered.
 [[nodiscard]] bool isTerminating();
 
 } // namespace InterruptSignals
