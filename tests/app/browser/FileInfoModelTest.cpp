@@ -22,6 +22,9 @@ private slots:
         QCOMPARE(data->text(), "file:///w/a #1?\nfile:///w/b\n");
         QCOMPARE(data->urls().size(), 2);
         QCOMPARE(data->urls().first().toLocalFile(), "/w/a #1?");
+        QVERIFY(data->hasText() && data->hasUrls());
+        // What a drop target in another program is given.
+        QCOMPARE(data->data("text/uri-list"), "file:///w/a%20%231%3F\r\nfile:///w/b\r\n");
         QCOMPARE(data->data("internal/file-info-list").count("<FileInfo "), 2);
     }
 
