@@ -3,23 +3,83 @@
 #include "cvs/AdministrativeFiles.h"
 #include "foundation/DebugOutput.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace {
 
-/// The files of a command, sorted by what they are on the disk.
+/// From this many operands in one directory on, one listing of it is cheaper than a look at each.
+constexpr qsizetype operandsForAListing = 32;
+
+/// Returns the names in @p directory that are directories, or links to one, from a single listing;
+/// nothing if it cannot be listed.
+std::optional<QSet<QString>> subdirectoryNames(const QString& directory)
+{
+    DIR* listing =
+        opendir(QFile::encodeName(directory.isEmpty() ? QStringLiteral(".") : directory).constData());
+    if (!listing)
+        return std::nullopt;
+    QSet<QString> names;
+    while (const dirent* entry = readdir(listing)) {
+        bool isDirectory = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status
+            {
+            };
+            isDirectory = fstatat(dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+        }
+        if (isDirectory)
+            names.insert(QFile::decodeName(entry->d_name));
+    }
+    closedir(listing);
+    return names;
+}
+
+/// The files of a command, sorted by what they are on the disk. A status of 10,000 files looks at them
+/// after every update, so a directory with many of them is listed once rather than asked about each.
 struct Operands
 {
     explicit Operands(const CvsCommand& command)
     {
-        for (const File file : command.files()) {
-            if (file.isDirectory())
+        const QStringList files = command.files();
+        QHash<QStringView, qsizetype> counts;
+        for (const QString& file : files)
+            ++counts[_directoryOf(file)];
+        QHash<QStringView, QSet<QString>> listings;
+        for (const auto& [directory, count] : counts.asKeyValueRange()) {
+            if (count < operandsForAListing)
+                continue;
+            if (std::optional<QSet<QString>> names = subdirectoryNames(directory.toString()))
+                listings.insert(directory, *std::move(names));
+        }
+
+        for (const File file : files) {
+            const File localName = file.localName();
+            const auto listing = listings.constFind(_directoryOf(file));
+            const bool isListed = listing != listings.cend() && !localName.isEmpty();
+            if (isListed ? listing->contains(localName) : file.isDirectory())
                 directories.append(file);
             else
-                plainNames.append(file.localName());
+                plainNames.append(localName);
         }
     }
 
     QStringList plainNames;
     File::List directories;
+
+private:
+    /// Returns the directory part as it is written; "/" for a file at the top, nothing for a bare name.
+    static QStringView _directoryOf(const QString& file)
+    {
+        const qsizetype slash = file.lastIndexOf(u'/');
+        return slash < 0 ? QStringView() : QStringView(file).left(std::max<qsizetype>(slash, 1));
+    }
 };
 
 CvsInvocation invocation(const File& directory, const QStringList& options, const QStringList& names)

@@ -61,6 +61,30 @@ private slots:
                  }));
     }
 
+    /// Past a few dozen files of one directory, the subdirectories are found in one listing of it.
+    void manyOperandsAreSortedLikeFew()
+    {
+        Engine cvs(standIn(m_directory, R"(printf '%s' "$PWD"; printf '|%s' "$@"; echo)"));
+        QStringList names;
+        for (int number = 0; number < 40; ++number)
+            names << m_copy.write(QString("f%1.c").arg(number), "").localName();
+        QVERIFY(QFile::link(m_copy.file("sub"), m_copy.file("link")));
+        QVERIFY(QFile::link(m_copy.file("f0.c"), m_copy.file("file link")));
+        names << "link"
+              << "gone"
+              << "sub"
+              << "file link";
+        cvs.update(m_directory, filesIn(m_directory, names));
+        QVERIFY(cvs.drain());
+
+        // The shell of the stand-in gives the link's directory by its real name.
+        QStringList plainNames = names;
+        plainNames.removeOne("link");
+        plainNames.removeOne("sub");
+        QCOMPARE(cvs.echo.replace(m_directory, "W").split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{"W|update|--|" + plainNames.join(u'|'), "W/sub|update", "W/sub|update"}));
+    }
+
     void statusOutsideAWorkingCopyRunsNothing()
     {
         Engine cvs("/no/such/program");
