@@ -126,12 +126,20 @@ private slots:
             files.insert(name, lines);
             expected.insert(name, UP_TO_DATE);
         }
+        // cvs pads short names with blanks, so the lines of these look alike.
+        for (const char* name : {"mod", "mod ", "trail ", "two", "two  ", "sixteen letters  "}) {
+            files.insert(name, lines);
+            expected.insert(name, UP_TO_DATE);
+        }
+        expected.insert("mod ", LOCALLY_MODIFIED);
+        expected.insert("two", REMOTELY_ADDED);
         const CvsRepository repository(files, currentAccess());
         const WorkingCopy copy = repository.checkOut("copy");
         const File directory = copy.directory();
         copy.write("precious", "unsaved work\n");
+        copy.write("mod ", "unsaved work\n");
         copy.write("c U d", "unknown to cvs\n");
-        QVERIFY(copy.file("no file z").remove());
+        QVERIFY(copy.file("no file z").remove() && copy.file("two").remove());
         Engine cvs;
 
         cvs.logStatus(directory, filesIn(directory, {"no file z"}));
@@ -139,8 +147,10 @@ private slots:
 
         cvs.update(directory, filesIn(directory, names));
         cvs.fakeUpdate(directory);
-        QCOMPARE(cvs.takeStatuses(directory),
-                 (Statuses{{"no file z", UP_TO_DATE}, {"precious", LOCALLY_MODIFIED}}));
+        QCOMPARE(cvs.takeStatuses(directory), (Statuses{{"no file z", UP_TO_DATE},
+                                                        {"precious", LOCALLY_MODIFIED},
+                                                        {"mod ", LOCALLY_MODIFIED},
+                                                        {"two", REMOTELY_MODIFIED}}));
         QCOMPARE(copy.read("precious"), "unsaved work\n");
 
         cvs.logStatus(directory);

@@ -1,5 +1,6 @@
 #include "cvs/parsers/OutputParser.h"
 
+#include "cvs/AdministrativeFiles.h"
 #include "cvs/parsers/CommitParser.h"
 #include "cvs/parsers/LogParser.h"
 #include "cvs/parsers/StatusParser.h"
@@ -13,8 +14,12 @@ std::unique_ptr<OutputParser> OutputParser::create(const CvsCommand& command)
     switch (command.type()) {
     case CvsCommand::LOG:
         return std::make_unique<LogParser>();
-    case CvsCommand::STATUS:
-        return std::make_unique<StatusParser>(directory);
+    case CvsCommand::STATUS: {
+        QStringList names;
+        for (const File entry : AdministrativeFiles(directory).entries().value_or(QStringList()))
+            names.append(entry.localName());
+        return std::make_unique<StatusParser>(directory, names);
+    }
     case CvsCommand::FAKE_UPDATE:
     case CvsCommand::UPDATE:
     case CvsCommand::CHECKOUT:

@@ -29,22 +29,30 @@ FileInfo::Status statusOf(QStringView text)
     return statuses.value(text, FileInfo::UNKNOWN);
 }
 
-/// Returns the name in @p field, which is all that stands between the two keys.
-QStringView nameIn(QStringView field)
+/// The name in a field, which is all that stands between the two keys.
+struct Field
+{
+    QStringView name;
+    qsizetype blanks = 0; ///< How many of the blanks after the name may be padding.
+};
+
+Field fieldOf(QStringView field)
 {
     // Two tabs follow a missing file and one any other, which may well be called "no file z".
     if (field.startsWith(missingMark) && field.endsWith(u"\t\t"))
-        return field.sliced(missingMark.size()).chopped(2);
+        return {field.sliced(missingMark.size()).chopped(2)};
 
     if (!field.endsWith(u'\t'))
-        return (field.startsWith(missingMark) ? field.sliced(missingMark.size()) : field).trimmed();
+        return {(field.startsWith(missingMark) ? field.sliced(missingMark.size()) : field).trimmed()};
 
-    QStringView name = field.chopped(1);
-    if (name.size() <= nameWidth) {
-        while (name.endsWith(u' '))
-            name.chop(1);
+    Field padded{field.chopped(1)};
+    if (padded.name.size() <= nameWidth) {
+        while (padded.name.endsWith(u' ')) {
+            padded.name.chop(1);
+            ++padded.blanks;
+        }
     }
-    return name;
+    return padded;
 }
 
 } // namespace
@@ -60,11 +68,24 @@ void StatusParser::_parseLine(const QString& line, Report& report)
     if (keyPosition < 0)
         return;
 
-    const QString name = nameIn(rest.first(keyPosition)).toString();
+    const Field field = fieldOf(rest.first(keyPosition));
+    const QString name = field.blanks > 0 ? _unpadded(field.name, field.blanks) : field.name.toString();
     const QStringView text = rest.sliced(keyPosition + statusKey.size()).trimmed();
     if (name.isEmpty())
         return;
 
+    if (m_entries.contains(name))
+        m_reported.insert(name);
     report.records.append(_record(m_directory, name, statusOf(text)));
     report.messages.append(text).append(u" - ").append(name).append(u'\n');
+}
+
+QString StatusParser::_unpadded(QStringView name, qsizetype blanks) const
+{
+    QString candidate = name.toString();
+    for (qsizetype added = 0; added <= blanks; ++added, candidate.append(u' ')) {
+        if (m_entries.contains(candidate) && !m_reported.contains(candidate))
+            return candidate;
+    }
+    return name.toString();
 }

@@ -2,15 +2,27 @@
 
 #include "cvs/parsers/OutputParser.h"
 
+#include <QSet>
+
 /// Reads the output of `cvs status -l`, in which each file has a line such as
 /// "File: main.c           \tStatus: Needs Merge".
+///
+/// cvs fills a short name up with blanks, so "mod" and "mod " look alike there. Such a line goes to a
+/// name that the directory's entries hold and that has not been reported yet, the shortest first, as
+/// cvs names the files in the byte order of their names.
 class StatusParser : public OutputParser
 {
 public:
-    explicit StatusParser(const File& directory) : m_directory(directory) {}
+    /// @p entries are the names that cvs knows in @p directory.
+    StatusParser(const File& directory, const QStringList& entries)
+        : m_directory(directory), m_entries(entries.begin(), entries.end())
+    {}
 
 private:
     void _parseLine(const QString& line, Report& report) override;
+    [[nodiscard]] QString _unpadded(QStringView name, qsizetype blanks) const;
 
     File m_directory;
+    QSet<QString> m_entries;
+    QSet<QString> m_reported; ///< Those of the entries that have had their line.
 };
