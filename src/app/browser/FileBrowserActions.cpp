@@ -5,6 +5,8 @@
 #include "icons/IconNames.h"
 #include "widgets/BaseContextMenu.h"
 
+#include <functional>
+
 namespace {
 
 QAction* addAction(QWidget& owner, const QString& iconName, const QString& text, const QString& toolTip = {})
@@ -56,15 +58,21 @@ void FileBrowserActions::update(const FileInfo::List& selection, const Directory
 {
     bool anyExists = false;
     bool anyDocument = false;
-    FileInfo::List editable;
-    editable.reserve(selection.size());
+    qsizetype editableCount = 0;
+    const auto isEditable = [&contents](const FileInfo& record) {
+        return record.isDocument() && contents.exists(record.file());
+    };
     for (const FileInfo& record : selection) {
         const bool exists = contents.exists(record.file());
         anyExists |= exists;
         anyDocument |= record.isDocument();
-        if (exists && record.isDocument())
-            editable << record;
+        editableCount += exists && record.isDocument();
     }
+
+    // Mostly all of them are, and a copy of 10,000 records is not for free.
+    FileInfo::List editable = selection;
+    if (editableCount < selection.size())
+        editable.removeIf(std::not_fn(isEditable));
 
     nameAfter(selection, deleteFiles, tr("Delete"), tr("Delete %1"));
     nameAfter(editable, edit, tr("Edit"), tr("Edit %1"));

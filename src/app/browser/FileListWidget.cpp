@@ -8,6 +8,7 @@
 #include "views/RowSelection.h"
 #include "widgets/BaseContextMenu.h"
 
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 FileListWidget::FileListWidget(QWidget* parent)
@@ -16,7 +17,10 @@ FileListWidget::FileListWidget(QWidget* parent)
     setLayout(new QVBoxLayout);
     layout()->setContentsMargins({});
 
-    connect(&m_selection, &QItemSelectionModel::selectionChanged, this, &FileListWidget::selectionChanged);
+    connect(&m_selection, &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_isSwitchingViews)
+            emit selectionChanged();
+    });
     connect(&m_selection, &QItemSelectionModel::selectionChanged, this, &FileListWidget::_noteChoice);
     connect(&m_selection, &QItemSelectionModel::currentChanged, this, &FileListWidget::_noteChoice);
 }
@@ -25,6 +29,10 @@ void FileListWidget::setShowDetails(bool show)
 {
     const bool hadFocus = m_view && m_view->hasFocus();
     const FileInfo::List selected = selectedFiles();
+
+    // The same rows end up selected, and what depends on them, such as the actions for 10,000 files, need
+    // not be worked out twice again.
+    const QScopedValueRollback quiet(m_isSwitchingViews, true);
 
     // A new view sorts the model before it looks after the selection.
     m_selection.clearSelection();

@@ -40,7 +40,8 @@ public:
     bool select(const File& file);
 
 signals:
-    /// Also emitted when the records of the selected rows may have changed.
+    /// Also emitted when the records of the selected rows may have changed, but not for a change of view,
+    /// which keeps the selection.
     void selectionChanged();
 
     /// The user has gone to another row. An empty record tells that this row has gone from the directory.
@@ -65,4 +66,5 @@ private:
     QAbstractItemView* m_view = nullptr;
     FileInfo m_chosen;
     bool m_showNavigator = true;
+    bool m_isSwitchingViews = false; ///< The selection goes and comes back.
 };

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QSignalSpy>
 
 using Statuses = RunningProgram::Statuses;
 
@@ -189,9 +190,13 @@ private slots:
         auto* menu = program.window().findChild<ViewModeMenu*>();
         emit menu->aboutToShow();
         const QList<QAction*> modes = menu->actions();
+        const QString deleteText = program.browser().deleteAction()->text();
+        const QSignalSpy changes(&program.browser(), &FileSelectionFrame::selectionChanged);
         (modes[0]->isChecked() ? modes[1] : modes[0])->trigger();
         QCOMPARE_NE(program.browser().viewMode(), mode);
         QCOMPARE(program.selectedNames(), (QStringList{"a", "b"}));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(program.browser().deleteAction()->text(), deleteText);
         QCOMPARE(program.names().contains(".."), mode == FileSelectionFrame::Icons);
         QVERIFY(program.browser().view().hasFocus());
     }
