@@ -437,6 +437,7 @@ void TextEditor::mouseMoveEvent(QMouseEvent* event)
 void TextEditor::mousePressEvent(QMouseEvent* event)
 {
     DebugOutput::write("TextEditor::mousePressEvent.\n");
+    m_commands->endLineRemoval();
     if (!m_mouse->press(*event))
         QTextEdit::mousePressEvent(event);
     if (event->button() == Qt::MiddleButton)

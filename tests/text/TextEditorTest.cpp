@@ -112,6 +112,52 @@ private slots:
         QCOMPARE(editor.toPlainText(), "c copied since");
     }
 
+    void aRunOfRemovalsEndsAtAKeyThatTypesOrMoves_data()
+    {
+        // k is Ctrl+K, pressing and releasing Control each time.
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<QString>("gathered");
+        QTest::newRow("Control pressed anew") << "kkk"
+                                              << "a\nb\nc\n";
+        QTest::newRow("modifiers alone between") << "ksak"
+                                                 << "a\nb\n";
+        QTest::newRow("an arrow between") << "kdk"
+                                          << "c\n";
+        QTest::newRow("typing between") << "kxk"
+                                        << "xb\n";
+        QTest::newRow("a click between") << "kmk"
+                                         << "c\n";
+    }
+
+    void aRunOfRemovalsEndsAtAKeyThatTypesOrMoves()
+    {
+        QFETCH(QString, gestures);
+        ShownEditor editor("a\nb\nc\nd");
+        for (const QChar gesture : gestures) {
+            switch (gesture.unicode()) {
+            case u'k':
+                editor.press(Qt::Key_K, Qt::ControlModifier);
+                break;
+            case u's':
+                editor.press(Qt::Key_Shift);
+                break;
+            case u'a':
+                editor.press(Qt::Key_Alt);
+                break;
+            case u'd':
+                editor.press(Qt::Key_Down);
+                break;
+            case u'x':
+                editor.press(Qt::Key_X);
+                break;
+            case u'm':
+                QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, editor.at(1, 0));
+                break;
+            }
+        }
+        QTEST(clipboardText(), "gathered");
+    }
+
     void changesCaseAndClearsUndoably()
     {
         ShownEditor editor("ab\nCD");

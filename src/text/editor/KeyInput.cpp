@@ -27,6 +27,14 @@ bool isCommand(const QKeyEvent& event)
            within(Qt::Key_Super_L, Qt::Key_Direction_R);
 }
 
+/// Whether the key only modifies or locks others, so that pressing it alone neither types nor moves.
+bool isModifierKey(int key)
+{
+    return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr ||
+           key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_Hyper_L ||
+           key == Qt::Key_Hyper_R;
+}
+
 bool isPrintable(const QString& text)
 {
     return !text.isEmpty() && text.front().category() != QChar::Other_Control;
@@ -36,7 +44,9 @@ bool isPrintable(const QString& text)
 
 bool KeyInput::press(const QKeyEvent& event)
 {
-    m_commands.endLineRemoval();
+    // Control is pressed anew for each Ctrl+K of a run.
+    if (!isModifierKey(event.key()))
+        m_commands.endLineRemoval();
     for (const auto& [key, modifier] : lockKeys) {
         if (event.key() == key)
             m_editor.setModifier(modifier, !m_editor.modifier(modifier));
