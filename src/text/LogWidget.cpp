@@ -38,7 +38,9 @@ LogWidget::LogWidget(QWidget* parent) : TextEditor(parent)
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setWrapFromOptions(false);
-    connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &LogWidget::_verticalScrollBarMoved);
+    // Only the user triggers the bar's actions: a drag, a click on an arrow or in the trough, a wheel.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { _verticalScrollBarMoved(verticalScrollBar()->sliderPosition()); });
     connect(wrapModeAction(), &QAction::toggled, this, &LogWidget::_saveWrapMode);
     connect(&m_catchUpTimer, &QTimer::timeout, this, &LogWidget::_catchUp);
 }

@@ -3,6 +3,7 @@
 #include "text/LogWidget.h"
 
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include <ctime>
 
@@ -12,6 +13,24 @@ void appendLines(LogWidget& log, int count)
 {
     for (int line = 0; line < count; ++line)
         log.append("cvs status: Examining a/directory\n", line % 2 ? Format::Italic : Format::Default);
+}
+
+/// The middle of a part of @p bar, as its style draws it.
+QPoint centreOf(QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
 }
 
 } // namespace
@@ -78,6 +97,36 @@ private slots:
         const int away = bar->value();
         appendLines(log, 10);
         QCOMPARE(bar->value(), away);
+    }
+
+    void aClickOnTheScrollBarStopsTheFollowing_data()
+    {
+        QTest::addColumn<QStyle::SubControl>("away");
+        QTest::addColumn<QStyle::SubControl>("back");
+        QTest::newRow("arrows") << QStyle::SC_ScrollBarSubLine << QStyle::SC_ScrollBarAddLine;
+        QTest::newRow("trough") << QStyle::SC_ScrollBarSubPage << QStyle::SC_ScrollBarAddPage;
+    }
+
+    void aClickOnTheScrollBarStopsTheFollowing()
+    {
+        QFETCH(QStyle::SubControl, away);
+        QFETCH(QStyle::SubControl, back);
+        ShownEditor<LogWidget> log;
+        QScrollBar& bar = *log.verticalScrollBar();
+        appendLines(log, 100);
+        const int end = bar.value();
+
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, centreOf(bar, away));
+        const int value = bar.value();
+        QCOMPARE_LT(value, end);
+        appendLines(log, 10);
+        QCOMPARE(bar.value(), value);
+
+        for (int click = 0; click < 100 && bar.value() < bar.maximum(); ++click)
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, centreOf(bar, back));
+        appendLines(log, 10);
+        QCOMPARE_GT(bar.value(), end);
+        QVERIFY(log.isCursorVisible() && log.textCursor().atEnd());
     }
 
     void catchesUpInOrderWithWhatCameWhileHidden()
