@@ -203,15 +203,20 @@ void MainWindow::_placeSelected(const BaseFileInfo& place)
 
 void MainWindow::_updateStatusBar(const CvsCommand& command)
 {
+    // A failure is news until it is mended, while a command that runs shows in the busy indicator too.
+    if (!m_queryFailures.latest().isEmpty())
+        return;
+
     const QString subject = command.argumentCount() > 0 ? ' ' + command.argument(0) : QString();
     m_statusBar->label().setText(command.name() + subject);
     m_statusBar->label().setToolTip({});
 }
 
-void MainWindow::_showQueryFailure(const CvsCommand&, const QString& message)
+void MainWindow::_showStandingFailure()
 {
+    const QString message = m_queryFailures.latest();
     m_statusBar->label().setText(message.simplified());
-    m_statusBar->label().setToolTip(Qt::convertFromPlainText(message));
+    m_statusBar->label().setToolTip(message.isEmpty() ? QString() : Qt::convertFromPlainText(message));
 }
 
 void MainWindow::_showFileInfoCache()
@@ -355,8 +360,11 @@ void MainWindow::_follow(CvsInterface& cvs)
     connect(&cvs, &CvsInterface::commandStarted, &m_application, &Application::busy);
     connect(&cvs, &CvsInterface::commandCompleted, &m_application, &Application::idle);
     connect(&cvs, &CvsInterface::commandStarted, this, &MainWindow::_updateStatusBar);
-    connect(&cvs, &CvsInterface::commandCompleted, &m_statusBar->label(), &StatusBarLabel::clear);
-
-    // Queued, because the command completes right afterwards, which clears the status bar.
-    connect(&cvs, &CvsInterface::queryFailed, this, &MainWindow::_showQueryFailure, Qt::QueuedConnection);
+    connect(&cvs, &CvsInterface::commandCompleted, this, &MainWindow::_showStandingFailure);
+    connect(&cvs, &CvsInterface::queryFailed, this,
+            [this](const CvsCommand& command, const QString& message) {
+                m_queryFailures.fail(command, message);
+            });
+    connect(&cvs, &CvsInterface::querySucceeded, this,
+            [this](const CvsCommand& command) { m_queryFailures.succeed(command); });
 }

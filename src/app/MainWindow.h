@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/QueryFailures.h"
 #include "cvs/Cache.h"
 #include "files/FileRecord.h"
 #include "foundation/Counter.h"
@@ -63,7 +64,7 @@ private slots:
     void _setFile(const File& name);
     void _placeSelected(const BaseFileInfo& place);
     void _updateStatusBar(const CvsCommand& command);
-    void _showQueryFailure(const CvsCommand& command, const QString& message);
+    void _showStandingFailure();
     void _showFileInfoCache();
     void _showRevisionCache();
     void _fileInformation(const FileInfo& fileInfo, const QIcon& icon);
@@ -89,6 +90,7 @@ private:
     BaseStatusBar* m_statusBar = nullptr;
     BusyWidget* m_busyWidget = nullptr;
     DockWidget* m_placesDock = nullptr;
+    QueryFailures m_queryFailures;
 
     QAction* m_reloadAction = nullptr;
     QAction* m_openAction = nullptr;

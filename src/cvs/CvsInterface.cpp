@@ -184,6 +184,7 @@ void CvsInterface::_run(const CvsCommand& command)
     connect(m_job, &CvsJob::lockFound, this, &CvsInterface::lockFound);
     connect(m_job, &CvsJob::commandFailed, this, &CvsInterface::commandFailed);
     connect(m_job, &CvsJob::queryFailed, this, &CvsInterface::queryFailed);
+    connect(m_job, &CvsJob::querySucceeded, this, &CvsInterface::querySucceeded);
     connect(m_job, &CvsJob::finished, this, &CvsInterface::_commandCompleted);
     emit commandStarted(command);
 

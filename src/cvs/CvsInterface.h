@@ -105,6 +105,8 @@ signals:
 
     /// A status, dry run or log has crashed or ended with errors, so what is known may be out of date.
     void queryFailed(const CvsCommand& command, const QString& message);
+    /// A status, dry run or log has ended well, so cvs has said all that it had to.
+    void querySucceeded(const CvsCommand& command);
 
 private:
     void _addCommand(const CvsCommand& command);

@@ -193,12 +193,12 @@ QString CvsJob::_saveRevision()
 
 void CvsJob::_tellUser(const QString& failure)
 {
-    if (failure.isEmpty())
-        return;
-
-    if (m_command.type() & CvsCommand::queries)
+    const bool isQuery = m_command.type() & CvsCommand::queries;
+    if (failure.isEmpty() && isQuery)
+        emit querySucceeded(m_command);
+    else if (isQuery)
         emit queryFailed(m_command, failure.trimmed());
-    else
+    else if (!failure.isEmpty())
         emit commandFailed(m_command, failure.trimmed());
 }
 

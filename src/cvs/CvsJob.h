@@ -42,6 +42,7 @@ signals:
     void lockFound(const QString& user, const QString& directory);
     void commandFailed(const CvsCommand& command, const QString& message);
     void queryFailed(const CvsCommand& command, const QString& message);
+    void querySucceeded(const CvsCommand& command);
     void finished();
 
 private:

@@ -72,6 +72,53 @@ private slots:
         QVERIFY2(text.contains("non-existent repository"), qPrintable(text));
     }
 
+    void aFailedStatusStaysInTheStatusBarAndForgetsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("failure");
+        QTest::newRow("crash") << QByteArray("kill -9 $$");
+        QTest::newRow("errors") << QByteArray("echo 'File: b.c   Status: Up-to-date'; exit 1");
+    }
+
+    void aFailedStatusStaysInTheStatusBarAndForgetsNothing()
+    {
+        QFETCH(QByteArray, failure);
+        const CvsRepository repository({{"a.c", "1\n"}, {"b.c", "1\n"}, {"dropped.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("a.c", "2\n");
+        mine.cvs({"remove", "-f", "dropped.c"});
+        const WorkingCopy workspace(repository.workspace());
+        const File broken = workspace.file("broken");
+        const File program = workspace.write(
+            "cvs", "#!/bin/sh\nif test \"$1\" = status && test -e '" + broken.toUtf8() +
+                       "'; then echo 'cvs status: gone wrong' >&2; " + failure + "; fi\nexec cvs \"$@\"\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+        const RunningProgram browsing(mine.directory());
+        OptionStore::get().setRaw("CVS", program);
+        const RunningProgram::Statuses known = {{"a.c", FileInfo::LOCALLY_MODIFIED},
+                                                {"b.c", FileInfo::UP_TO_DATE},
+                                                {"dropped.c", FileInfo::LOCALLY_REMOVED}};
+        EVENTUALLY_COMPARE(browsing.statuses(), known);
+        const auto* message = browsing.window().findChild<StatusBarLabel*>();
+
+        for (const bool isBroken : {true, false}) {
+            if (isBroken)
+                workspace.write("broken", "");
+            else
+                QVERIFY(broken.remove());
+            const qsizetype refreshes = browsing.log().count("cvs -n update completed");
+            browsing.press(Qt::Key_F5);
+            EVENTUALLY(browsing.log().count("cvs -n update completed") > refreshes &&
+                       browsing.pendingCommands() == 0);
+
+            QCOMPARE(browsing.statuses(), known);
+            if (isBroken)
+                QVERIFY2(message->text().startsWith("cvs status") && message->text().contains("gone wrong"),
+                         qPrintable(message->text()));
+            else
+                QCOMPARE(message->text(), QString());
+        }
+    }
+
     void failuresInARowShareADialog()
     {
         const CvsRepository repository;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 /// A burst of listings costs one request, and a directory that is only passed through costs none.
@@ -59,6 +61,10 @@ FileSelectionFrame::FileSelectionFrame(QWidget* parent)
     connect(m_cvs, &CvsInterface::statusAvailable, this,
             [this](const File&, const FileInfo::List& records) { m_contents.addStatuses(records); });
     connect(m_cvs, &CvsInterface::commandCompleted, this, &FileSelectionFrame::commandCompleted);
+    connect(m_cvs, &CvsInterface::querySucceeded, this, [this](const CvsCommand& command) {
+        m_statusComplete |= command.type() == CvsCommand::STATUS && command.argumentCount() == 1 &&
+                            command.argument(0) == path();
+    });
     connect(&m_contents, &DirectoryContents::rowsChanged, this, &FileSelectionFrame::_changeRows);
     _connectList();
     _connectActions();
@@ -116,7 +122,9 @@ void FileSelectionFrame::commandCompleted(const CvsCommand& command)
 
     if (command.type() & (CvsCommand::REMOVE | CvsCommand::CHECKOUT | CvsCommand::REVISION_CHECKOUT)) {
         reload();
-    } else if (command.type() == CvsCommand::FAKE_UPDATE && command.argument(0) == path()) {
+    } else if (command.type() == CvsCommand::FAKE_UPDATE && command.argument(0) == path() &&
+               std::exchange(m_statusComplete, false)) {
+        // Where the status failed, what is known of the files it did not name is still the best there is.
         m_cvs->updateEntries(path());
         m_contents.dropUnconfirmed([this](const File& file) { return m_cvs->isCvsFile(file); });
     }
@@ -157,6 +165,7 @@ void FileSelectionFrame::_requestStatus()
     DebugOutput::write("FileSelectionFrame::_requestStatus.\n");
     m_cvs->updateRepositoryPath(path());
     m_cvs->abort(CvsCommand::STATUS | CvsCommand::FAKE_UPDATE);
+    m_statusComplete = false;
     m_cvs->logStatus(path());
     m_cvs->fakeUpdate(path());
 }

@@ -118,6 +118,7 @@ private:
     FileThread m_thread;
     FileSystemWatcher m_watcher;
     QTimer m_statusTimer;
+    bool m_statusComplete = false; ///< The last status of the directory has named every file.
 
     /// The file that was opened, until its row has come or the user has chosen another.
     File m_fileToSelect;
