@@ -62,7 +62,7 @@ std::optional<QStringList> AdministrativeFiles::entries() const
     for (const QString& line : *lines) {
         const qsizetype start = line.indexOf(u'/') + 1;
         if (start > 0)
-            entries.append(File(line.mid(start, line.indexOf(u'/', start) - start)).addPath(m_directory));
+            entries.append(line.mid(start, line.indexOf(u'/', start) - start));
     }
     return entries;
 }

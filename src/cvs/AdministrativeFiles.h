@@ -20,7 +20,7 @@ public:
     /// Where the directory's histories lie; empty unless cvs reaches them without a server.
     [[nodiscard]] File localRepositoryDirectory() const;
 
-    /// The full names of the files and subdirectories that cvs knows.
+    /// The names of the files and subdirectories that cvs knows, without the directory.
     [[nodiscard]] std::optional<QStringList> entries() const;
 
 private:

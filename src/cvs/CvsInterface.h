@@ -70,7 +70,7 @@ public:
 
     /// Reads which names cvs knows in @p directory; isCvsFile() answers for the last one read.
     bool updateEntries(const File& directory);
-    [[nodiscard]] bool isCvsFile(const File& file) const { return m_entries.contains(file); }
+    [[nodiscard]] bool isCvsFile(const File& file) const;
 
 signals:
     void scratchFileAdded(const File& scratchFile);
@@ -118,7 +118,8 @@ private:
 
     QString m_root;
     QString m_repository;
-    QSet<QString> m_entries;
+    QString m_entriesDirectory; ///< Without a trailing slash.
+    QSet<QString> m_entries;    ///< Local names: a directory of 10,000 would take 2 MiB more with full ones.
 
     CvsJob* m_job = nullptr; ///< The running command.
     QList<CvsCommand> m_waiting;

@@ -74,7 +74,13 @@ void FileInfoCache::merge(const FileInfo::List& records)
 
 void FileInfoCache::insert(const FileInfo& record)
 {
-    if (const qsizetype position = m_positions.value(_key(record), -1); position >= 0) {
+    if (const auto found = m_positions.constFind(_key(record)); found != m_positions.cend()) {
+        // The key takes the new record's copy of the name, so that the old one can go.
+        const qsizetype position = *found;
+        if (found.key().first.constData() != record.file().constData()) {
+            m_positions.erase(found);
+            m_positions.insert(_key(record), position);
+        }
         m_records[position] = record;
     } else {
         m_positions.insert(_key(record), m_records.size());

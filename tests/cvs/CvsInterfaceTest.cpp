@@ -272,7 +272,8 @@ private slots:
         m_copy.write("CVS/Entries", "/a b.c/1.2/Sat Dec 26 13:48:42 2026//\nD/sub////\nD\n");
         QVERIFY(cvs.updateEntries(m_directory));
         QVERIFY(cvs.isCvsFile(m_copy.file("a b.c")) && cvs.isCvsFile(m_copy.file("sub")));
-        QVERIFY(!cvs.isCvsFile(m_copy.file("D")));
+        QVERIFY(!cvs.isCvsFile(m_copy.file("D")) && !cvs.isCvsFile(m_copy.file("sub/a b.c")));
+        QVERIFY(cvs.updateEntries(m_directory + '/') && cvs.isCvsFile(m_copy.file("a b.c")));
         QVERIFY(!cvs.updateEntries(m_copy.file("sub")) && !cvs.isCvsFile(m_copy.file("a b.c")));
     }
 

@@ -125,6 +125,7 @@ void DirectoryContents::_addStatus(FileInfo answer)
     if (exists) {
         // A file whose clock runs ahead must not look edited since.
         answer.setCreation(std::max(answer.creation(), record.lastModified()));
+        _shareName(answer, record);
         m_cache.insert(answer);
     } else {
         m_cache.remove(answer);
@@ -134,6 +135,16 @@ void DirectoryContents::_addStatus(FileInfo answer)
         _removeRow(file);
     else
         _setRow({.record = record, .listed = listed, .exists = exists, .confirmed = true});
+}
+
+void DirectoryContents::_shareName(FileInfo& answer, const FileInfo& row)
+{
+    // cvs's answer spells the name anew: the cache would hold a second copy of each of 10,000 names.
+    if (answer.file() != row.file())
+        return;
+    const bool needsRefresh = answer.needsRefresh();
+    answer.setFile(row.file());
+    answer.setNeedsRefresh(needsRefresh);
 }
 
 void DirectoryContents::_setRow(const Row& row)
