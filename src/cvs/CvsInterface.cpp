@@ -118,6 +118,26 @@ void CvsInterface::abort(const CvsCommand& command)
     _abortIf([id = command.id()](const CvsCommand& queued) { return queued.id() == id; });
 }
 
+std::optional<CvsCommand> CvsInterface::runningWrite() const
+{
+    constexpr int stoppable = CvsCommand::queries | CvsCommand::REVISION_CHECKOUT;
+    if (!m_job || m_job->isAborted() || (m_job->command().type() & stoppable) || m_job->waitsForLock())
+        return std::nullopt;
+    return m_job->command();
+}
+
+void CvsInterface::windDown()
+{
+    DebugOutput::write("CvsInterface::windDown.\n");
+    m_windingDown = true;
+    const std::optional<CvsCommand> write = runningWrite();
+    _abortIf([&write](const CvsCommand& command) { return !write || !(command == *write); });
+    if (m_job)
+        m_job->abortAtLock();
+    else
+        emit woundDown();
+}
+
 bool CvsInterface::isCvsPath(const File& directory)
 {
     DebugOutput::write("CvsInterface::isCvsPath");
@@ -163,6 +183,9 @@ bool CvsInterface::isCvsFile(const File& file) const
 
 void CvsInterface::_addCommand(const CvsCommand& command)
 {
+    if (m_windingDown)
+        return;
+
     m_waiting.append(command);
     {
         const QScopedValueRollback hold(m_queueHeld, true);
@@ -217,6 +240,8 @@ void CvsInterface::_commandCompleted()
         emit commandCompleted(command);
     }
     _runQueue();
+    if (isWoundDown())
+        emit woundDown();
 }
 
 void CvsInterface::_abortIf(const std::function<bool(const CvsCommand&)>& matches)

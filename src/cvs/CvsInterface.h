@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 class CvsJob;
 
@@ -59,6 +60,17 @@ public:
     /// That one reports no more records, and completes when cvs has cleaned up and gone.
     void abort(int mask = CvsCommand::ALL);
     void abort(const CvsCommand& command);
+
+    /// The running command if it changes the working copy or the repository, and is not waiting for
+    /// somebody's lock. cvs has no point at which it could stop such a command without leaving a change
+    /// half made.
+    [[nodiscard]] std::optional<CvsCommand> runningWrite() const;
+
+    /// Gets ready for the program to end: drops the waiting commands, stops the running one unless it is
+    /// the runningWrite(), or once it waits for a lock, and runs nothing that is requested from now on.
+    /// Emits woundDown() when nothing runs any more, maybe before it returns.
+    void windDown();
+    [[nodiscard]] bool isWoundDown() const { return m_windingDown && !m_job; }
 
     /// Tells whether @p directory belongs to a working copy.
     [[nodiscard]] static bool isCvsPath(const File& directory);
@@ -108,6 +120,9 @@ signals:
     /// A status, dry run or log has ended well, so cvs has said all that it had to.
     void querySucceeded(const CvsCommand& command);
 
+    /// After windDown(), the last command has ended.
+    void woundDown();
+
 private:
     void _addCommand(const CvsCommand& command);
     void _runQueue();
@@ -124,5 +139,6 @@ private:
     CvsJob* m_job = nullptr; ///< The running command.
     QList<CvsCommand> m_waiting;
     bool m_queueHeld = false; ///< Set where a caller up the stack is going to start the next command.
+    bool m_windingDown = false;
     ScratchFileWriter m_scratchFiles;
 };

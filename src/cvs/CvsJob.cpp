@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 
 namespace {
 
@@ -19,6 +20,17 @@ constexpr int reportingStatus = CvsCommand::STATUS | CvsCommand::FAKE_UPDATE | C
 /// trickles is left to gather.
 constexpr qsizetype smallRead = 32 * 1024;
 constexpr std::chrono::milliseconds readPause{20};
+
+/// Runs in the child. Ctrl+C in the terminal, or closing it, signals cvs along with this program, which lets
+/// a write end first; cvs is still stopped with SIGTERM.
+void blockTerminalSignals()
+{
+    sigset_t terminalSignals;
+    sigemptyset(&terminalSignals);
+    sigaddset(&terminalSignals, SIGINT);
+    sigaddset(&terminalSignals, SIGHUP);
+    sigprocmask(SIG_BLOCK, &terminalSignals, nullptr);
+}
 
 } // namespace
 
@@ -35,6 +47,7 @@ CvsJob::CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObje
 
     // Should cvs ask a question, it finds that nobody will answer instead of waiting for ever.
     m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setChildProcessModifier(blockTerminalSignals);
 }
 
 void CvsJob::start(const CvsInvocation& invocation)
@@ -72,6 +85,13 @@ void CvsJob::abort()
     _log(tr("%1 aborted.\n\n").arg(m_command.name()));
 }
 
+void CvsJob::abortAtLock()
+{
+    m_abortsAtLock = true;
+    if (waitsForLock())
+        abort();
+}
+
 void CvsJob::_readStdout()
 {
     const QByteArray bytes = m_process.readAllStandardOutput();
@@ -90,6 +110,8 @@ void CvsJob::_readStderr()
 {
     const bool lockKnown = m_errors.lock().has_value();
     _publish(m_errors.feed(m_process.readAllStandardError()), Format::Italic);
+    if (m_abortsAtLock && waitsForLock())
+        abort();
     if (const auto lock = m_errors.lock(); lock && !lockKnown && !m_aborted)
         emit lockFound(lock->user, lock->directory);
 }

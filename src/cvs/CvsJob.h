@@ -32,6 +32,12 @@ public:
     void abort();
     [[nodiscard]] bool isAborted() const { return m_aborted; }
 
+    /// Whether cvs waits for somebody's lock now, and so is not in the middle of a change.
+    [[nodiscard]] bool waitsForLock() const { return m_errors.waitsForLock(); }
+
+    /// Aborts the command once cvs waits for a lock, at once if it does now.
+    void abortAtLock();
+
 signals:
     void messageAvailable(const QString& text, Format::TextFormatFlags format, const QColor& color,
                           int verbosity);
@@ -66,6 +72,7 @@ private:
     QByteArray m_revisionContents;
     bool m_foundConflict = false;
     bool m_aborted = false;
+    bool m_abortsAtLock = false;
     std::optional<LockJanitor> m_janitor; ///< Before the process, so as to outlive it.
     CustomProcess m_process{this};
 };

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -162,6 +164,94 @@ private slots:
                                           "completed cvs update", "started cvs add", "completed cvs add"}));
         QCOMPARE(cvs.log.remove(m_directory),
                  "cvs update \ncvs update aborted.\n\ncvs add \ncvs add completed.\n\n");
+        QCOMPARE(cvs.failures, QStringList());
+    }
+
+    void windingDownLetsOnlyAWriteEnd_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("before"); ///< What cvs says before the test winds down.
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("writes"); ///< When the test winds down.
+        QTest::addColumn<bool>("ends");
+
+        const QString waits = "cvs update: [10:00:00] waiting for joe's lock in /r\n";
+        const QString obtains = "cvs update: [10:00:30] obtained lock in /r\n";
+        const QString none;
+        QTest::newRow("update") << int(CvsCommand::UPDATE) << none << none << true << true;
+        QTest::newRow("commit") << int(CvsCommand::COMMIT) << none << none << true << true;
+        QTest::newRow("check-out") << int(CvsCommand::CHECKOUT) << none << none << true << true;
+        QTest::newRow("add") << int(CvsCommand::ADD) << none << none << true << true;
+        QTest::newRow("status") << int(CvsCommand::STATUS) << none << none << false << false;
+        QTest::newRow("dry run") << int(CvsCommand::FAKE_UPDATE) << none << none << false << false;
+        QTest::newRow("log") << int(CvsCommand::LOG) << none << none << false << false;
+        QTest::newRow("revision") << int(CvsCommand::REVISION_CHECKOUT) << none << none << false << false;
+        QTest::newRow("waiting for a lock") << int(CvsCommand::UPDATE) << waits << none << false << false;
+        QTest::newRow("past a lock") << int(CvsCommand::UPDATE) << waits + obtains << none << true << true;
+        QTest::newRow("meeting a lock") << int(CvsCommand::UPDATE) << none << waits << true << false;
+    }
+    void windingDownLetsOnlyAWriteEnd()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, writes);
+        QFETCH(bool, ends);
+        const QString script = QString("printf \"%1ready\\n\" >&2\n"
+                                       "until [ -e %3/go ]; do sleep 0.02; done\n"
+                                       "printf \"%2\" >&2; [ -z \"%2\" ] || exec sleep 200\n"
+                                       "echo whole >%3/ended")
+                                   .arg(before, after, m_directory);
+        Engine cvs(standIn(m_directory, script.toUtf8()));
+        const QMap<int, std::function<void()>> requests{
+            {CvsCommand::UPDATE, [&] { cvs.update(m_directory); }},
+            {CvsCommand::COMMIT, [&] { cvs.commit(m_directory, m_copy.write("why", "because")); }},
+            {CvsCommand::CHECKOUT, [&] { cvs.checkOut(m_directory, "/root", {"m"}, {}); }},
+            {CvsCommand::ADD, [&] { cvs.add(m_directory, filesIn(m_directory, {"a"})); }},
+            {CvsCommand::STATUS, [&] { cvs.logStatus(m_directory); }},
+            {CvsCommand::FAKE_UPDATE, [&] { cvs.fakeUpdate(m_directory); }},
+            {CvsCommand::LOG, [&] { cvs.logRevisions(m_copy.file("sub/s.c")); }},
+            {CvsCommand::REVISION_CHECKOUT, [&] { cvs.checkOutRevision(m_copy.file("sub/s.c"), "1.1"); }},
+        };
+        requests[type]();
+        cvs.logStatus(m_directory);
+        QTRY_VERIFY_WITH_TIMEOUT(cvs.echo.contains("ready"), 60'000);
+        const QString name = CvsCommand::name(CvsCommand::Type(type));
+
+        const QSignalSpy woundDown(&cvs, &CvsInterface::woundDown);
+        QCOMPARE(cvs.runningWrite().has_value(), writes);
+        cvs.events.clear();
+        cvs.windDown();
+        cvs.update(m_directory);
+        QCOMPARE(woundDown.size(), 0);
+        m_copy.write("go", "");
+        QTRY_COMPARE_WITH_TIMEOUT(woundDown.size(), 1, 60'000);
+
+        QCOMPARE(cvs.events, (QStringList{"removed cvs status", "completed " + name}));
+        QCOMPARE(m_copy.file("ended").exists(), ends);
+        QCOMPARE(cvs.log.contains(name + " aborted."), !ends);
+        QVERIFY(cvs.isWoundDown());
+        cvs.windDown();
+        QCOMPARE(woundDown.size(), 2);
+    }
+
+    void signalsFromTheTerminalLeaveCvsAlone()
+    {
+        // dash itself unblocks every signal, though it hands the mask on to what it starts.
+        const QString script = QString("exec bash -c 'echo $$ >%1/pid\n"
+                                       "until [ -e %1/go ]; do sleep 0.02; done\n"
+                                       "echo whole >%1/ended'")
+                                   .arg(m_directory);
+        Engine cvs(standIn(m_directory, script.toUtf8()));
+        cvs.commit(m_directory, m_copy.write("why", "because"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_copy.file("pid").exists() && m_copy.read("pid").endsWith('\n'), 60'000);
+        const auto child = static_cast<pid_t>(m_copy.read("pid").trimmed().toLongLong());
+        for (const int number : {SIGINT, SIGHUP})
+            QCOMPARE(::kill(child, number), 0);
+
+        m_copy.write("go", "");
+        QVERIFY(cvs.drain());
+        QCOMPARE(m_copy.read("ended"), "whole\n");
         QCOMPARE(cvs.failures, QStringList());
     }
 

@@ -22,8 +22,7 @@ const QRegularExpression& abortPattern()
 
 bool isProgress(const QString& line)
 {
-    static const auto progress =
-        messagePattern(R"((?:Examining |Updating |(?:\[[\d:]+\] )?obtained lock in ))");
+    static const auto progress = messagePattern(R"((?:Examining |Updating ))");
     return line.trimmed().isEmpty() || progress.match(line).hasMatch();
 }
 
@@ -41,10 +40,14 @@ bool isOtherThanConflict(const QString& line)
 void ErrorParser::_parseLine(const QString& line, Report& report)
 {
     static const auto waiting = messagePattern(R"((?:\[[\d:]+\] )?waiting for (.+?)'s lock in (.+)$)");
+    static const auto obtained = messagePattern(R"((?:\[[\d:]+\] )?obtained lock in )");
     if (const auto match = waiting.match(line); match.hasMatch()) {
         const Lock lock{match.captured(1).trimmed(), match.captured(2).trimmed()};
         report.messages += tr("Found lock from '%1' in '%2'\n").arg(lock.user, lock.directory);
         m_lock = m_lock.value_or(lock);
+        m_waitsForLock = true;
+    } else if (obtained.match(line).hasMatch()) {
+        m_waitsForLock = false;
     } else if (abortPattern().match(line).hasMatch()) {
         m_lastWords = line.left(maximumLineLength);
         m_onlyConflicts = false;

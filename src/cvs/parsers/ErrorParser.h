@@ -18,6 +18,9 @@ public:
     /// The first lock that cvs has had to wait for.
     [[nodiscard]] const std::optional<Lock>& lock() const { return m_lock; }
 
+    /// Whether cvs waits for a lock now: it has said so, and not yet that it has got it.
+    [[nodiscard]] bool waitsForLock() const { return m_waitsForLock; }
+
     /// What cvs has written, its progress aside.
     [[nodiscard]] QString complaints() const;
 
@@ -39,4 +42,5 @@ private:
     QString m_lastWords; ///< The line with which cvs gave up.
     bool m_onlyConflicts = true;
     bool m_revisionAnnounced = false;
+    bool m_waitsForLock = false;
 };
