@@ -99,8 +99,8 @@ QMimeData* FileInfoModel::mimeData(const QModelIndexList& indexes) const
         if (contains(index) && !valueAt(index).isNavigator())
             rows.push_back(&valueAt(index));
     }
-    std::ranges::sort(rows);
-    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.empty())
         return nullptr;
 
