@@ -9,16 +9,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimeLine>
 #include <QWheelEvent>
 
-#include <utility>
-
 ScrollObject::ScrollObject(QAbstractScrollArea* parent)
-    : QObject(parent), Counter("ScrollObject"), m_area(parent)
+    : QObject(parent), Counter("ScrollObject"), m_area(parent), m_timeLine(new QTimeLine(1000, this))
 {
     DebugOutput::write("ScrollObject::ScrollObject.\n");
-    connect(&m_timeLine, &QTimeLine::frameChanged, this, &ScrollObject::_scroll);
-    connect(&m_timeLine, &QTimeLine::finished, this, &ScrollObject::_finished);
+    connect(m_timeLine, &QTimeLine::frameChanged, this, &ScrollObject::_scroll);
+    connect(m_timeLine, &QTimeLine::finished, this, &ScrollObject::_stop);
 
     m_area->installEventFilter(this);
     m_area->viewport()->installEventFilter(this);
@@ -26,6 +25,26 @@ ScrollObject::ScrollObject(QAbstractScrollArea* parent)
     m_area->horizontalScrollBar()->installEventFilter(this);
 
     Singleton::followConfiguration(this, &ScrollObject::_updateConfiguration);
+}
+
+bool ScrollObject::isScrolling() const
+{
+    return m_timeLine->state() == QTimeLine::Running;
+}
+
+void ScrollObject::glideTo(QScrollBar* bar, int value)
+{
+    m_timeLine->stop();
+    m_bar = bar;
+    m_start = bar->value();
+    m_reached = m_start;
+    m_distance = value - m_start;
+    if (!m_enabled || m_distance == 0) {
+        _stop();
+        bar->setValue(value);
+        return;
+    }
+    m_timeLine->start();
 }
 
 bool ScrollObject::eventFilter(QObject* object, QEvent* event)
@@ -36,9 +55,6 @@ bool ScrollObject::eventFilter(QObject* object, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return _keyPressed(*static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        m_continuing = false;
-        return false;
     case QEvent::Wheel:
         return _wheelTurned(*static_cast<QWheelEvent*>(event), object == m_area->horizontalScrollBar()
                                                                    ? m_area->horizontalScrollBar()
@@ -53,13 +69,13 @@ bool ScrollObject::eventFilter(QObject* object, QEvent* event)
 
 bool ScrollObject::_keyPressed(const QKeyEvent& event)
 {
-    if (event.modifiers() != Qt::NoModifier)
+    if (!m_pageKeysEnabled || event.modifiers() != Qt::NoModifier)
         return false;
     if (event.key() != Qt::Key_PageUp && event.key() != Qt::Key_PageDown)
         return false;
 
     QScrollBar* bar = m_area->verticalScrollBar();
-    _scrollBy(bar, event.key() == Qt::Key_PageUp ? -bar->pageStep() : bar->pageStep());
+    _glideBy(bar, event.key() == Qt::Key_PageUp ? -bar->pageStep() : bar->pageStep());
     return true;
 }
 
@@ -74,19 +90,17 @@ bool ScrollObject::_wheelTurned(const QWheelEvent& event, QScrollBar* bar)
     if (lines == 0 || qAbs(angle.x()) > qAbs(angle.y()))
         return false;
 
-    _scrollBy(bar, -lines * bar->singleStep());
+    _glideBy(bar, -lines * bar->singleStep());
     return true;
 }
 
-void ScrollObject::_scrollBy(QScrollBar* bar, int distance)
+void ScrollObject::_glideBy(QScrollBar* bar, int distance)
 {
-    m_bar = bar;
-    m_start = bar->value();
-    m_reached = m_start;
-    m_distance = distance;
-    m_continuing = isScrolling();
-    if (!m_continuing)
-        m_timeLine.start();
+    // What is left of a glide goes on from where it would have ended; beyond the ends it would be lost.
+    const int from = isScrolling() && bar == m_bar
+                         ? std::clamp(m_start + m_distance, bar->minimum(), bar->maximum())
+                         : bar->value();
+    glideTo(bar, from + distance);
 }
 
 void ScrollObject::_scroll(int frame)
@@ -97,32 +111,22 @@ void ScrollObject::_scroll(int frame)
         return;
     }
 
-    m_reached = m_start + static_cast<int>(qint64(m_distance) * frame / m_timeLine.endFrame());
+    m_reached = m_start + static_cast<int>(qint64(m_distance) * frame / m_timeLine->endFrame());
     const bool inRange = m_reached >= m_bar->minimum() && m_reached <= m_bar->maximum();
     m_bar->setValue(m_reached);
     if (!inRange)
         _stop();
 }
 
-void ScrollObject::_finished()
-{
-    DebugOutput::write("ScrollObject::_finished.\n");
-    if (std::exchange(m_continuing, false))
-        _scrollBy(m_bar, m_distance);
-    else
-        _stop();
-}
-
 void ScrollObject::_stop()
 {
-    m_timeLine.stop();
+    m_timeLine->stop();
     m_bar = nullptr;
-    m_continuing = false;
 }
 
 void ScrollObject::_updateConfiguration()
 {
     DebugOutput::write("ScrollObject::_updateConfiguration.\n");
     m_enabled = OptionStore::get().get<bool>("SMOOTH_SCROLLING_ENABLED");
-    Animation::configure(m_timeLine, "SMOOTH_SCROLLING_DURATION");
+    Animation::configure(*m_timeLine, "SMOOTH_SCROLLING_DURATION");
 }

@@ -3,16 +3,18 @@
 #include "foundation/Counter.h"
 
 #include <QObject>
-#include <QTimeLine>
 
 class QAbstractScrollArea;
 class QKeyEvent;
 class QScrollBar;
+class QTimeLine;
 class QWheelEvent;
 
 /// Makes the page keys and the mouse wheel glide a scroll area instead of making it jump.
 ///
-/// Creating one is enough: it belongs to the area, and follows the smooth-scrolling options.
+/// Creating one is enough: it belongs to the area, and follows the smooth-scrolling options. A key or a
+/// notch that comes during a glide adds its distance to what is left of it, and the glide starts again from
+/// where the area stands, so that it moves as far as all of them together and never leaps.
 class ScrollObject : public QObject, public Counter
 {
     Q_OBJECT
@@ -20,29 +22,33 @@ class ScrollObject : public QObject, public Counter
 public:
     explicit ScrollObject(QAbstractScrollArea* parent);
 
-    [[nodiscard]] bool isScrolling() const { return m_timeLine.state() == QTimeLine::Running; }
+    [[nodiscard]] bool isScrolling() const;
+
+    /// Leaves the page keys to the area, for a view that moves its current item by a page and then shows
+    /// it with glideTo().
+    void setPageKeysEnabled(bool enabled) { m_pageKeysEnabled = enabled; }
+
+    /// Moves @p bar to @p value: smoothly, unless smooth scrolling is switched off.
+    void glideTo(QScrollBar* bar, int value);
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     bool _keyPressed(const QKeyEvent& event);
     bool _wheelTurned(const QWheelEvent& event, QScrollBar* bar);
-    void _scrollBy(QScrollBar* bar, int distance);
+    void _glideBy(QScrollBar* bar, int distance);
     void _scroll(int frame);
-    void _finished();
     void _stop();
     void _updateConfiguration();
 
     QAbstractScrollArea* m_area;
     bool m_enabled = true;
-    QTimeLine m_timeLine;
+    bool m_pageKeysEnabled = true;
+    QTimeLine* m_timeLine;
 
     /// The bar that is moving, from where, by how much, and where the last frame left it.
     QScrollBar* m_bar = nullptr;
     int m_start = 0;
     int m_distance = 0;
     int m_reached = 0;
-
-    /// More was asked for during this run, so another one follows it.
-    bool m_continuing = false;
 };

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimeLine>
 
 namespace {
 
@@ -30,6 +31,20 @@ struct Fixture
     {
         QWheelEvent event({5, 5}, {5, 5}, {}, angle, {}, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over ? over : area.viewport(), &event);
+    }
+
+    /// Runs the glide's clock on by @p ticks of a twentieth of its course, and returns the longest move of
+    /// the bar in one tick.
+    int tick(int ticks)
+    {
+        auto* clock = scroller->findChild<QTimeLine*>();
+        int longest = 0;
+        for (; clock && ticks > 0 && scroller->isScrolling(); --ticks) {
+            const int before = vertical->value();
+            clock->setCurrentTime(clock->currentTime() + clock->duration() / 20);
+            longest = std::max(longest, qAbs(vertical->value() - before));
+        }
+        return clock ? longest : -1;
     }
 
     int restingPlace()
@@ -89,6 +104,39 @@ private slots:
         f.turnWheel({0, -120});
         f.turnWheel({0, -120});
         QCOMPARE(f.restingPlace(), start + 2 * notch);
+    }
+
+    void notchesDuringAGlideGoOnFromWhereItStands_data()
+    {
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<int>("ticksApart");
+        QTest::newRow("a second one halfway") << 2 << 10;
+        QTest::newRow("a second one near the end") << 2 << 19;
+        QTest::newRow("five in quick succession") << 5 << 2;
+        QTest::newRow("five, each after the last glide") << 5 << 20;
+    }
+
+    void notchesDuringAGlideGoOnFromWhereItStands()
+    {
+        QFETCH(int, notches);
+        QFETCH(int, ticksApart);
+        Fixture f;
+        // The test moves the clock itself.
+        f.application.configure("SMOOTH_SCROLLING_DURATION", 600'000);
+
+        int longest = 0;
+        int farthest = 0;
+        for (int turned = 1; turned <= notches; ++turned) {
+            f.turnWheel({0, -120});
+            farthest = std::max(farthest, start + turned * notch - f.vertical->value());
+            longest = std::max(longest, f.tick(ticksApart));
+        }
+        longest = std::max(longest, f.tick(1000));
+        QCOMPARE(f.vertical->value(), start + notches * notch);
+        QVERIFY(!f.scroller->isScrolling());
+        // Each glide takes twenty ticks for what is left to go when it starts.
+        QVERIFY2(longest >= 0 && longest <= farthest / 20 + 1,
+                 qPrintable(QString("%1 pixels in a tick, %2 to go").arg(longest).arg(farthest)));
     }
 
     void notchAfterReachingTheEndScrollsOnce()
