@@ -3,6 +3,7 @@
 #include "foundation/DebugOutput.h"
 #include "views/LongList.h"
 #include "views/RowSelection.h"
+#include "widgets/ScrollObject.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,13 +16,15 @@ QIcon iconOf(const QModelIndex& index)
     return index.data(Qt::DecorationRole).value<QIcon>();
 }
 
-/// Moves @p bar by the least that brings @p start to @p end into a viewport that ends at @p viewEnd.
-void reveal(QScrollBar& bar, int start, int end, int viewEnd)
+/// Returns the value of @p bar nearest to its own that brings @p start to @p end into a viewport that ends
+/// at @p viewEnd.
+int revealing(const QScrollBar& bar, int start, int end, int viewEnd)
 {
     if (start < 0)
-        bar.setValue(bar.value() + start);
-    else if (end > viewEnd)
-        bar.setValue(bar.value() + std::min(start, end - viewEnd));
+        return bar.value() + start;
+    if (end > viewEnd)
+        return bar.value() + std::min(start, end - viewEnd);
+    return bar.value();
 }
 
 void setExtent(QScrollBar& bar, int contents, int page, int singleStep)
@@ -33,8 +36,10 @@ void setExtent(QScrollBar& bar, int contents, int page, int singleStep)
 
 } // namespace
 
-IconGridView::IconGridView(QWidget* parent) : QAbstractItemView(parent), m_wrapper(font())
+IconGridView::IconGridView(QWidget* parent)
+    : QAbstractItemView(parent), m_wrapper(font()), m_scroller(new ScrollObject(this))
 {
+    m_scroller->setPageKeysEnabled(false);
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
@@ -56,8 +61,15 @@ QRect IconGridView::visualRect(const QModelIndex& index) const
 void IconGridView::scrollTo(const QModelIndex& index, ScrollHint)
 {
     const QRect cell = visualRect(index);
-    reveal(*horizontalScrollBar(), cell.left(), cell.right(), viewport()->rect().right());
-    reveal(*verticalScrollBar(), cell.top(), cell.bottom(), viewport()->rect().bottom());
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setValue(revealing(*bar, cell.left(), cell.right(), viewport()->rect().right()));
+
+    bar = verticalScrollBar();
+    const int value = revealing(*bar, cell.top(), cell.bottom(), viewport()->rect().bottom());
+    if (m_isGliding)
+        m_scroller->glideTo(bar, value);
+    else
+        bar->setValue(value);
 }
 
 QSize IconGridView::minimumSizeHint() const

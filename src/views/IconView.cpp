@@ -5,7 +5,6 @@
 #include "foundation/Singleton.h"
 #include "views/RowSelection.h"
 #include "views/SelectionBand.h"
-#include "widgets/ScrollObject.h"
 
 #include <QDrag>
 #include <QHeaderView>
@@ -36,7 +35,6 @@ IconView::IconView(QWidget* parent)
     m_header->setSortIndicator(0, Qt::AscendingOrder);
     setSortingEnabled(true);
     setSelectionBehavior(SelectRows);
-    new ScrollObject(this);
 
     connect(m_header, &QHeaderView::sortIndicatorChanged, this, &IconView::sortByColumn);
     connect(m_header, &QHeaderView::sortIndicatorChanged, this, &IconView::saveSortOrder);
@@ -95,10 +93,14 @@ void IconView::keyPressEvent(QKeyEvent* event)
 
     if (!_isSelected(m_anchor) && _isSelected(currentIndex()))
         m_anchor = currentIndex();
+
+    // A page is too far to jump: the eye would lose its place.
+    _setGliding(event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
     if (event->modifiers().testFlag(Qt::ShiftModifier) && currentIndex().isValid() && m_anchor.isValid())
         _selectFromAnchorTo(target);
     else
         _selectAlone(target);
+    _setGliding(false);
 }
 
 void IconView::mousePressEvent(QMouseEvent* event)

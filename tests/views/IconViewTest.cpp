@@ -1,6 +1,7 @@
 #include "ViewTesting.h"
 #include "support/TestApplication.h"
 #include "views/IconView.h"
+#include "widgets/ScrollObject.h"
 
 #include <QDrag>
 #include <QHeaderView>
@@ -187,6 +188,29 @@ private slots:
         QVERIFY(m_view->viewport()->rect().contains(cell("n0013")));
         QTest::keyClick(m_view.get(), Qt::Key_PageUp);
         QCOMPARE(currentName(*m_view), "n0007");
+    }
+
+    void pageKeysGlideToTheCellTheyMoveTo()
+    {
+        m_application->configure("SMOOTH_SCROLLING_ENABLED", true);
+        m_model->set(withIcons(Entry::numbered(300)));
+        click("n0001");
+        QScrollBar* bar = m_view->verticalScrollBar();
+
+        QTest::keySequence(m_view.get(), QKeySequence("PgDown, PgDown"));
+        QCOMPARE(currentName(*m_view), "n0013");
+        QCOMPARE(bar->value(), 0);
+        QTRY_VERIFY(m_view->viewport()->rect().contains(cell("n0013")));
+        const int shown = bar->value();
+        QVERIFY(shown > 0);
+        QTRY_VERIFY(!m_view->findChild<ScrollObject*>()->isScrolling());
+        QCOMPARE(bar->value(), shown);
+
+        QTest::keyClick(m_view.get(), Qt::Key_PageUp);
+        QTest::keyClick(m_view.get(), Qt::Key_PageUp);
+        QCOMPARE(currentName(*m_view), "n0001");
+        QCOMPARE(bar->value(), shown);
+        QTRY_VERIFY(m_view->viewport()->rect().contains(cell("n0001")));
     }
 
     void shiftClickExtendsFromAnAnchorThatFollowsItsRow()
