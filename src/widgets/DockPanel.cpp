@@ -25,7 +25,7 @@ public:
     explicit LocalWidget(QWidget* parent) : QFrame(parent), Counter("Private::LocalWidget") {}
 };
 
-/// The floating window. Closing it attaches the panel again.
+/// The floating window. Closing it from the window manager attaches the panel again.
 class LocalDockWidget : public QWidget, public Counter
 {
 public:
@@ -42,6 +42,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
+        // Quitting closes every window, and gives up at the first that refuses.
+        if (!event->spontaneous())
+            return;
         event->ignore();
         if (m_control->isDetached())
             m_control->detachAction().trigger();

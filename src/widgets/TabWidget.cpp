@@ -58,6 +58,11 @@ TabWidget::TabWidget(QTabWidget* tabWidget)
 void TabWidget::closeEvent(QCloseEvent* event)
 {
     DebugOutput::write("TabWidget::closeEvent.\n");
+    // Quitting closes every window, and gives up at the first that refuses.
+    if (isDetached() && !event->spontaneous())
+        return event->accept();
+
+    // The window manager's close puts the page back.
     event->ignore();
     // Attaching destroys the native window, which is still delivering this event.
     if (isDetached())

@@ -3,11 +3,13 @@
 #include "widgets/DockPanel.h"
 #include "widgets/TabWidget.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -40,6 +42,26 @@ void verifyFollowsTheMouse(QWidget& contents)
     dragTo(contents, grip + QPoint(40, 30));
     QTest::mouseRelease(&contents, Qt::LeftButton, {}, grip);
     QTRY_COMPARE(contents.window()->pos(), before + QPoint(40, 30));
+}
+
+/// Closes @p window as the window manager does, and returns whether it let itself be closed.
+bool closeFromDesktop(QWidget& window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(&window, &event);
+    return event.isAccepted();
+}
+
+/// Quits as the desktop's Quit does, and returns whether every window let the program go.
+bool quits()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // Once a window has refused, nothing else would end the loop.
+    QTimer refused;
+    refused.callOnTimeout(qApp, [] { QCoreApplication::exit(1); });
+    refused.start(60'000);
+    return QApplication::exec() == 0;
 }
 
 TabWidget* addMiddlePage(QTabWidget& tabs)
@@ -81,7 +103,7 @@ private slots:
         verifyFollowsTheMouse(*page);
         QCOMPARE(contextEntries(*page), (QStringList{"Attach", "Keep Above", "Sticky"}));
 
-        page->windowHandle()->close();
+        QVERIFY(!closeFromDesktop(*page));
         QTRY_COMPARE(tabs.currentWidget(), page);
         QVERIFY(page->isVisible());
         QCOMPARE(tabs.currentIndex(), 1);
@@ -144,13 +166,30 @@ private slots:
         verifyFollowsTheMouse(contents);
 
         QWidget* window = contents.window();
-        window->windowHandle()->close();
+        QVERIFY(!closeFromDesktop(*window));
         QVERIFY(!window->isVisible() && contents.isVisible());
         QTRY_COMPARE(contents.mapToGlobal(QPoint()), place);
         QCOMPARE(QList<QVariantList>(attached), (QList<QVariantList>{{false}, {true}}));
 
         panel.hide();
         QCOMPARE(QList<QVariantList>(visibility), QList<QVariantList>{{false}});
+    }
+
+    void detachedWindowsLetTheProgramQuit()
+    {
+        QTabWidget tabs;
+        TabWidget* page = addMiddlePage(tabs);
+        DockPanel panel;
+        QVERIFY(showExposed(tabs));
+        QVERIFY(showExposed(panel));
+        page->detachAction().trigger();
+        panel.detachAction().trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(QTest::qWaitForWindowExposed(panel.main().window()));
+
+        QVERIFY(quits());
+        QVERIFY(!page->isVisible());
+        QVERIFY(!panel.main().window()->isVisible());
     }
 
     void panelKeepsKeepAboveInItsOption()
