@@ -15,6 +15,7 @@
 #include "cvs/CvsInterface.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
 #include "foundation/Singleton.h"
 #include "framework/BaseStatusBar.h"
 #include "framework/CustomToolBar.h"
@@ -91,6 +92,11 @@ MainWindow::MainWindow(Application& application)
     m_statusBar = new BaseStatusBar(this);
     setStatusBar(m_statusBar);
     m_statusBar->addLabel(1);
+    if (const QString refusal = ResourceFile::refusal(OptionStore::file()); !refusal.isEmpty()) {
+        // A label of its own, which no command's report replaces.
+        m_statusBar->addLabel();
+        m_statusBar->label(1).setText(refusal);
+    }
     m_statusBar->addClock();
 
     _installToolBar();

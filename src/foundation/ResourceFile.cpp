@@ -6,8 +6,47 @@
 #include "foundation/XmlSalvage.h"
 
 #include <QSaveFile>
+#include <QSet>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+/// Names what a path leads to when that is not a regular file; empty for a regular file or for nothing.
+QString strangeKind(const File& file)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return {};
+    if (S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("a directory");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
+/// Tells once for each file that it will not be used, and returns whether it can be.
+bool isUsable(const File& file)
+{
+    const QString refusal = ResourceFile::refusal(file);
+    if (refusal.isEmpty())
+        return true;
+
+    static QSet<QString> told;
+    if (!told.contains(file)) {
+        told.insert(file);
+        Console::printError("Quorlend: " + refusal + '\n');
+    }
+    return false;
+}
 
 /// The element that is to go into the file.
 struct Replacement
@@ -31,11 +70,16 @@ enum class Outcome
     SourceDamaged
 };
 
-/// Tells whether all the rest is well-formed.
-bool parsesToTheEnd(XmlReader& reader)
+/// Where a reader stands before the top element, which does not count towards its depth.
+constexpr int documentDepth = -1;
+
+/// Tells whether all the rest is well-formed, and nested no deeper than a reader can follow from @p depth.
+bool parsesToTheEnd(XmlReader& reader, int depth = 0)
 {
-    while (!reader.atEnd())
-        reader.readNext();
+    while (!reader.atEnd()) {
+        if (!reader.readThrough(depth))
+            return false;
+    }
     return !reader.hasError();
 }
 
@@ -58,8 +102,17 @@ bool seek(XmlReader& reader, const QString& tag)
 bool merge(QIODevice& source, const Replacement& replacement, XmlWriter& writer)
 {
     XmlReader reader(&source);
-    if (!reader.readNextStartElement() || reader.qualifiedName() != XmlNames::resources)
+    if (!reader.readNextStartElement())
         return false;
+
+    // A file of an earlier version that is just the element holds nothing else.
+    if (reader.qualifiedName() == replacement.tag) {
+        if (!parsesToTheEnd(reader))
+            return false;
+        writer.writeStartElement(XmlNames::resources);
+        replacement.writeTo(writer);
+        return true;
+    }
     writer.copyStartElement(reader);
 
     bool replaced = false;
@@ -83,17 +136,23 @@ bool merge(QIODevice& source, const Replacement& replacement, XmlWriter& writer)
     return true;
 }
 
+Outcome fail(const QString& file, const QString& reason)
+{
+    Console::printError(QString("ResourceFile::replace - cannot write %1: %2\n").arg(file, reason));
+    return Outcome::Failed;
+}
+
 Outcome fail(const QFileDevice& culprit)
 {
-    Console::printError(QString("ResourceFile::replace - cannot write %1: %2\n")
-                            .arg(culprit.fileName(), culprit.errorString()));
-    return Outcome::Failed;
+    return fail(culprit.fileName(), culprit.errorString());
 }
 
 /// Replaces @p file with what @p write writes, unless that returns false because the old content is damaged.
 Outcome save(const File& file, const std::function<bool(XmlWriter&)>& write)
 {
     QSaveFile target(file);
+    if (!isUsable(file))
+        return Outcome::Failed;
     if (!target.open(QIODevice::WriteOnly))
         return fail(target);
 
@@ -122,8 +181,8 @@ Outcome rewrite(const File& file, const Replacement& replacement)
     }
 
     QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(source);
+    if (QString reason; !ResourceFile::openForReading(source, &reason))
+        return isUsable(file) ? fail(file, reason) : Outcome::Failed;
     return save(file, [&](XmlWriter& writer) { return merge(source, replacement, writer); });
 }
 
@@ -141,18 +200,18 @@ bool keepDamagedCopy(const File& file)
 bool isIllFormed(const File& file)
 {
     QFile source(file);
-    if (source.size() == 0 || !source.open(QIODevice::ReadOnly))
+    if (!ResourceFile::openForReading(source) || source.size() == 0)
         return false;
 
     XmlReader reader(&source);
-    return !parsesToTheEnd(reader);
+    return !parsesToTheEnd(reader, documentDepth);
 }
 
 /// Keeps a copy of @p file, and leaves in the file itself what is intact; nothing, if it is no resource file.
 bool salvage(const File& file)
 {
     QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!ResourceFile::openForReading(source))
         return false;
 
     // The copy waits until the file is known to be writable, or every start would make another.
@@ -166,6 +225,42 @@ bool salvage(const File& file)
 }
 
 } // namespace
+
+QString ResourceFile::refusal(const File& file)
+{
+    const QString kind = strangeKind(file);
+    return kind.isEmpty()
+               ? QString()
+               : QString("%1 leads to %2, not to a file: settings will not be kept").arg(file, kind);
+}
+
+bool ResourceFile::openForReading(QFile& file, QString* reason)
+{
+    const auto refuse = [&](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (const QString kind = strangeKind(file.fileName()); !kind.isEmpty())
+        return refuse(file.fileName() + " is " + kind);
+
+    // Opening a FIFO that took the file's place meanwhile would wait for a writer.
+    const int descriptor =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return refuse(qt_error_string(errno));
+
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return refuse(file.fileName() + " is no regular file");
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    return refuse(file.errorString());
+}
 
 bool ResourceFile::contains(const QString& tag)
 {
@@ -186,8 +281,8 @@ bool ResourceFile::read(const QString& tag, const ContentReader& readContent)
         return false;
 
     QFile source(m_file);
-    if (!source.open(QIODevice::ReadOnly)) {
-        m_error = XmlError(m_file, source.errorString());
+    if (QString reason; !openForReading(source, &reason)) {
+        m_error = XmlError(m_file, isUsable(m_file) ? reason : refusal(m_file));
         return false;
     }
 

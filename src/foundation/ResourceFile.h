@@ -12,9 +12,10 @@
 /// An XML file in which several owners each keep one element under the top element "Resources".
 ///
 /// It hands out one element and replaces one; those of the others are streamed through, never loaded.
-/// The file is replaced as a whole or not at all, keeps its permissions, and stays a link if it is one.
-/// One that is damaged, or is no resource file, is first copied to its name followed by ".damaged"; what
-/// is intact in it stays.
+/// The file is replaced as a whole or not at all, keeps its permissions, and stays a link if it is one; a
+/// link is followed only to a regular file or to nothing yet. A file whose top element has another name
+/// keeps it. One that is damaged is first copied to its name followed by ".damaged"; what is intact in it
+/// stays.
 class ResourceFile
 {
 public:
@@ -58,6 +59,14 @@ public:
 
     /// Makes a file that does not parse readable again. Returns whether it has done so.
     bool repair();
+
+    /// Says why @p file is not used, when it leads to something other than a regular file or nothing yet:
+    /// it is then neither read nor written, and the first attempt says so on standard error.
+    [[nodiscard]] static QString refusal(const File& file);
+
+    /// Opens @p file for reading when it is a regular file, without ever waiting for a FIFO or a device.
+    /// Returns false, with the @p reason, otherwise.
+    static bool openForReading(QFile& file, QString* reason = nullptr);
 
 private:
     File m_file;

@@ -41,20 +41,19 @@ bool XmlDocument::setContent(const QString& text, XmlError& error)
 
 void XmlDocument::replaceChild(const QDomElement& element)
 {
-    const QString& topTag = XmlNames::resources;
-    if (documentElement().tagName() != topTag) {
-        DebugOutput::trace(1, "XmlDocument - creating document element named ", topTag);
+    if (documentElement().isNull()) {
+        DebugOutput::trace(1, "XmlDocument - creating document element named ", XmlNames::resources);
 
         // Not clear(), which would free the document that made the element.
         while (hasChildNodes())
             removeChild(firstChild());
-        appendChild(createElement(topTag));
+        appendChild(createElement(XmlNames::resources));
     }
 
     QDomElement top = documentElement();
     const QDomElement former = top.firstChildElement(element.tagName());
     DebugOutput::trace(1, "XmlDocument - ", former.isNull() ? "creating" : "replacing", " node ",
-                       element.tagName(), " inside ", topTag);
+                       element.tagName(), " inside ", top.tagName());
     if (former.isNull())
         top.appendChild(element);
     else

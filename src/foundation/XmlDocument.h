@@ -21,8 +21,8 @@ public:
 
     [[nodiscard]] const XmlError& error() const { return m_error; }
 
-    /// Puts @p element under the top element "Resources", in place of the child with its tag or else
-    /// last. A document with any other top element starts anew.
+    /// Puts @p element under the top element, in place of the child with its tag or else last. An empty
+    /// document gets the top element "Resources"; one with another top element keeps it.
     void replaceChild(const QDomElement& element);
 
 private:

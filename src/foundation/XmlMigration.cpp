@@ -46,7 +46,7 @@ bool XmlMigration::run() const
     report(0, "reading ", oldFile);
     QFile source(oldFile);
     XmlDocument document;
-    if (!document.setContent(&source)) {
+    if (!ResourceFile::openForReading(source) || !document.setContent(&source)) {
         report(0, "could not read old file ", oldFile, ". Aborted.");
         return false;
     }

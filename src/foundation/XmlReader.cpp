@@ -27,15 +27,32 @@ QDomElement XmlReader::readElement()
     return hasError() ? QDomElement() : element;
 }
 
+bool XmlReader::readThrough(int depth)
+{
+    for (const int start = depth; !atEnd();) {
+        const TokenType token = readNext();
+        if (token == StartElement && ++depth > maximumDepth)
+            _raiseNestingError();
+        else if (token == EndElement && --depth < start)
+            break;
+    }
+    return !hasError();
+}
+
 XmlError XmlReader::xmlError(const File& file) const
 {
     return XmlError(file, errorString(), static_cast<int>(lineNumber()), static_cast<int>(columnNumber()));
 }
 
+void XmlReader::_raiseNestingError()
+{
+    raiseError("Elements are nested too deeply.");
+}
+
 QDomElement XmlReader::_readElement(int depth)
 {
     if (depth > maximumDepth) {
-        raiseError("Elements are nested too deeply.");
+        _raiseNestingError();
         return {};
     }
 

@@ -23,11 +23,16 @@ public:
     /// alive. It is null after an error, and nesting beyond `maximumDepth` is one.
     [[nodiscard]] QDomElement readElement();
 
+    /// Reads on to the end of the element that it is in, or of the input, and tells whether all that it read
+    /// is well-formed and nested no deeper than `maximumDepth`, the reader being at @p depth to begin with.
+    bool readThrough(int depth = 0);
+
     [[nodiscard]] bool isNestedTooDeeply() const { return error() == CustomError; }
 
     /// Describes the current error as one in @p file.
     [[nodiscard]] XmlError xmlError(const File& file = {}) const;
 
 private:
+    void _raiseNestingError();
     QDomElement _readElement(int depth);
 };

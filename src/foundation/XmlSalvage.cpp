@@ -32,13 +32,11 @@ QByteArrayList elementsAt(int depth, const QByteArray& text)
     return elements;
 }
 
-/// Tells whether @p text begins with a whole element.
-bool isIntact(const QByteArray& text)
+/// Tells whether @p text begins with a whole element, which lies at @p depth below the top element.
+bool isIntact(const QByteArray& text, int depth)
 {
     XmlReader reader(text);
-    if (reader.readNextStartElement())
-        reader.skipCurrentElement();
-    return !reader.hasError();
+    return reader.readNextStartElement() && reader.readThrough(depth);
 }
 
 /// The entries of a list have one tag; the fields of a record each have their own.
@@ -58,7 +56,7 @@ bool areEntries(const QByteArrayList& children)
 
 void writeIntactParts(const QByteArray& element, int depth, XmlWriter& writer)
 {
-    if (isIntact(element)) {
+    if (isIntact(element, depth)) {
         XmlReader reader(element);
         reader.readNextStartElement();
         writer.copyElement(reader);

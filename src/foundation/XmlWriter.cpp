@@ -1,6 +1,7 @@
 #include "foundation/XmlWriter.h"
 
 #include "foundation/XmlChildren.h"
+#include "foundation/XmlReader.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ void XmlWriter::copyElement(QXmlStreamReader& reader)
         case QXmlStreamReader::StartElement:
             m_stream.writeStartElement(reader.qualifiedName().toString());
             m_stream.writeAttributes(reader.attributes());
-            ++depth;
+            if (++depth > XmlReader::maximumDepth)
+                reader.raiseError("Elements are nested too deeply.");
             break;
         case QXmlStreamReader::EndElement:
             writeEndElement();

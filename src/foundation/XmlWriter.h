@@ -29,6 +29,7 @@ public:
     void copyComment(const QXmlStreamReader& reader);
 
     /// Passes on the element at whose start tag @p reader stands, without keeping any of it in memory.
+    /// Nesting deeper than a reader follows is an error of @p reader.
     void copyElement(QXmlStreamReader& reader);
 
     /// Closes the open elements and ends the last line. Returns whether the device took everything.

@@ -8,6 +8,7 @@
 #include "dialogs/HelpDialog.h"
 #include "dialogs/HelpManager.h"
 #include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
 #include "framework/DockWidget.h"
 #include "framework/InformationDialog.h"
 #include "navigation/path/PathEditor.h"
@@ -17,12 +18,16 @@
 #include "widgets/BusyWidget.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
+
+#include <sys/stat.h>
 
 class MainWindowTest : public QObject
 {
@@ -114,6 +119,21 @@ private slots:
         QVERIFY(showPlaces != view.end());
         (*showPlaces)->trigger();
         QVERIFY(second.window().placesDock().isVisible());
+    }
+
+    void settingsThatCannotBeKeptAreSaidToBeLost()
+    {
+        const File resources = QDir::home().filePath(".quorlendrc");
+        QVERIFY(mkfifo(QFile::encodeName(resources), 0600) == 0);
+
+        // Reading a FIFO would wait, before any window, for a writer that never comes.
+        RunningProgram program(QDir::homePath());
+        const auto labels = program.window().statusBar()->findChildren<QLabel*>();
+        QVERIFY(std::ranges::any_of(labels, [&](const QLabel* label) {
+            return label->text() == ResourceFile::refusal(resources) && label->isVisible();
+        }));
+        program.exit();
+        QVERIFY(!QFileInfo(resources).isFile() && QFileInfo(resources).exists());
     }
 
     void anInvalidLocationIsRefused()

@@ -11,10 +11,41 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+/// Makes at @p path a node of the kind that @p mode names. Returns errno when it cannot.
+int makeNode(const File& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (S_ISDIR(mode))
+        return mkdir(name, 0700) == 0 ? 0 : errno;
+    if (S_ISFIFO(mode))
+        return mkfifo(name, 0600) == 0 ? 0 : errno;
+    if (S_ISCHR(mode))
+        return mknod(name, S_IFCHR | 0600, makedev(1, 3)) == 0 ? 0 : errno;
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, name, sizeof(address.sun_path));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const int error = bound ? 0 : errno;
+    close(listener);
+    return error;
+}
+
+mode_t kindOf(const File& path)
+{
+    struct stat status = {};
+    return lstat(QFile::encodeName(path), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
 
 bool replaceText(const File& file, const QString& tag, const QString& text)
 {
@@ -110,7 +141,8 @@ private slots:
 
     void deepNestingDoesNotSwellTheFile()
     {
-        const QByteArray deep = QByteArray("<B>").repeated(5'000) + "b" + QByteArray("</B>").repeated(5'000);
+        const int depth = XmlReader::maximumDepth;
+        const QByteArray deep = QByteArray("<B>").repeated(depth) + "b" + QByteArray("</B>").repeated(depth);
         const ScratchDirectory scratch;
         QVERIFY(replaceText(scratch.write("rc", "<Resources>" + deep + "</Resources>"), "A", "new"));
         QVERIFY(scratch.read("rc").contains(deep));
@@ -173,7 +205,11 @@ private slots:
         QTest::newRow("cut short") << QByteArray("<Resources><A>old</A><B>") << false;
         QTest::newRow("rubbish at the end") << QByteArray("<Resources><A>old</A></Resources><") << false;
         QTest::newRow("no XML") << QByteArray("notes") << false;
-        QTest::newRow("other top element") << QByteArray("<Other><A>old</A></Other>") << true;
+        const int tooDeep = XmlReader::maximumDepth + 1;
+        QTest::newRow("nested too deeply")
+            << "<Resources><A>old</A><B>" + QByteArray("<B>").repeated(tooDeep) +
+                   QByteArray("</B>").repeated(tooDeep) + "</B></Resources>"
+            << false;
     }
 
     void keepsACopyOfWhatItCannotUse()
@@ -205,6 +241,11 @@ private slots:
         row("in an end tag", "</Places", "?", "a 1 b 2 p q w x y z");
         row("in a list within a list", "<File>x", "</Oops>", "a 1 b 2 p q w y z");
         row("cut short", "<File>z", {}, "a 1 b 2 p q w x y");
+
+        // Well-formed, but no reader follows it, so the whole element would read as nothing.
+        const int tooDeep = XmlReader::maximumDepth;
+        row("nested too deeply", "<Value>1",
+            QByteArray("<v>").repeated(tooDeep) + QByteArray("</v>").repeated(tooDeep), "b 2 p q w x y z");
     }
 
     void keepsWhatIsIntact()
@@ -236,6 +277,77 @@ private slots:
             QTEST(kept.simplified(), "kept");
             QCOMPARE(scratch.read(name + ".damaged"), content);
         }
+    }
+
+    void keepsAnotherTopElement_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("other top element")
+            << QByteArray("<Other version=\"1\">\n <B>b</B>\n</Other>\n")
+            << QByteArray("<Other version=\"1\">\n <B>b</B>\n <A>new</A>\n</Other>\n");
+        QTest::newRow("the element alone, from an earlier version")
+            << QByteArray("<A>old</A>") << QByteArray("<Resources>\n <A>new</A>\n</Resources>\n");
+    }
+
+    void keepsAnotherTopElement()
+    {
+        QFETCH(QByteArray, before);
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", before);
+        QVERIFY(replaceText(file, "A", "new"));
+        QTEST(scratch.read("rc"), "after");
+        QCOMPARE(scratch.names(), QStringList{"rc"});
+        QCOMPARE(ResourceFile(file).read("A").text(), "new");
+    }
+
+    void usesNoFileThatIsNotRegular_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("FIFO") << int(S_IFIFO);
+        QTest::newRow("device") << int(S_IFCHR);
+        QTest::newRow("directory") << int(S_IFDIR);
+        QTest::newRow("socket") << int(S_IFSOCK);
+    }
+
+    void usesNoFileThatIsNotRegular()
+    {
+        QFETCH(int, kind);
+        const ScratchDirectory scratch;
+        const File node = scratch / "node";
+        if (const int error = makeNode(node, kind); error == EPERM)
+            QSKIP("Making a device node is not permitted here.");
+        else
+            QVERIFY2(error == 0, qPrintable(qt_error_string(error)));
+        const File link = scratch.link("rc", "node");
+
+        // Reading a FIFO would wait for a writer for ever; the alarm turns that into a failure.
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(20);
+            ResourceFile resources(link);
+            const bool refused = resources.read("Options").isNull() &&
+                                 resources.error().message().contains("settings will not be kept") &&
+                                 !resources.replace("Options", [](XmlWriter&) {}) && !resources.repair();
+            _exit(refused ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY2(WIFEXITED(status), "waited for the node");
+        QCOMPARE(WEXITSTATUS(status), 0);
+
+        const QString complaint = outputOf(
+            [&] {
+                QVERIFY(!replaceText(link, "A", "new"));
+                QVERIFY(!replaceText(link, "B", "new"));
+                QVERIFY(ResourceFile(link).read("A").isNull());
+            },
+            stderr);
+        QCOMPARE(complaint, "Quorlend: " + ResourceFile::refusal(link) + '\n');
+        QVERIFY(link.isLink());
+        QCOMPARE(kindOf(node), kind);
+        QCOMPARE(scratch.names(), QStringList({"node", "rc"}));
+        QVERIFY(ResourceFile::refusal(scratch / "missing").isEmpty());
     }
 
     void keepsLinkAndPermissions()

@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("empty") << ""
                                << "<Resources><A/></Resources>";
         QTest::newRow("other top element") << "<Other><B/></Other>"
-                                           << "<Resources><A/></Resources>";
+                                           << "<Other><B/><A/></Other>";
         QTest::newRow("present") << "<Resources><A>old</A><B/></Resources>"
                                  << "<Resources><A/><B/></Resources>";
         QTest::newRow("absent") << "<Resources><B/></Resources>"
