@@ -79,18 +79,19 @@ private slots:
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("boxStays");
-        const auto row = [](const char* key, const QString& result, bool boxStays) {
-            QTest::newRow(key) << QKeySequence(key) << result << boxStays;
+        QTest::addColumn<int>("cursor");
+        const auto row = [](const char* key, const QString& result, bool boxStays, int cursor) {
+            QTest::newRow(key) << QKeySequence(key) << result << boxStays << cursor;
         };
-        row("X", "abxef\ngh \nj  \nkl op", false);
-        row("Tab", "ab  ef\ngh  \nj   \nkl  op", false);
-        row("Del", "abef\ngh\nj\nklop", false);
-        row("Ctrl+V", "ab1  ef\ngh22 \nj 333\nkl4  op", false);
-        row("Ctrl+U", "abCDef\nghI\nj\nklMNop", true);
-        row("Ctrl+K", "abcdef\nghi\nj", false);
-        row("Left", sample, false);
-        row("Esc", sample, true);
-        row("Return", sample, true);
+        row("X", "abxef\ngh \nj  \nkl op", false, 17);
+        row("Tab", "ab  ef\ngh  \nj   \nkl  op", false, 21);
+        row("Del", "abef\ngh\nj\nklop", false, 12);
+        row("Ctrl+V", "ab1  ef\ngh22 \nj 333\nkl4  op", false, 25);
+        row("Ctrl+U", "abCDef\nghI\nj\nklMNop", true, 15);
+        row("Ctrl+K", "abcdef\nghi\nj", false, 12);
+        row("Left", sample, false, 16);
+        row("Esc", sample, true, 17);
+        row("Return", sample, true, 17);
     }
 
     void keysActOnEveryRow()
@@ -102,6 +103,7 @@ private slots:
         editor.press(key[0].key(), key[0].keyboardModifiers());
         QTEST(editor.toPlainText(), "result");
         QTEST(editor.boxSelection().hasRows(), "boxStays");
+        QTEST(editor.textCursor().position(), "cursor");
         editor.undo();
         QCOMPARE(editor.toPlainText(), sample);
     }
@@ -113,6 +115,9 @@ private slots:
         QGuiApplication::clipboard()->setText("1\r\n\t\n3");
         editor.paste();
         QCOMPARE(editor.toPlainText(), "a1 \nc  \n 3 ");
+        QVERIFY(editor.textCursor().atEnd());
+        editor.undo();
+        QCOMPARE(editor.toPlainText(), "ab\ncd");
     }
 
     void rowsAreTheLinesOnScreen()
@@ -130,6 +135,9 @@ private slots:
         QCOMPARE(editor.replaceInSelection(TextSelection("a", "xy"), false), 4);
         QCOMPARE(editor.toPlainText(), "axyxya\naxyxya");
         QCOMPARE(editor.boxSelection().state(), BoxSelection::Empty);
+        editor.undo();
+        QCOMPARE(editor.toPlainText(), "aaaa\naaaa");
+        editor.redo();
 
         editor.drawBox(editor.at(0, 2), editor.at(1, 3));
         editor.clear();
@@ -170,6 +178,13 @@ private slots:
         QCOMPARE(editor.toPlainText(), "abcdef\nghi\nj\nklmn  op");
         editor.press(Qt::Key_Left);
         QCOMPARE(clone.boxSelection().state(), BoxSelection::Empty);
+
+        // The rows follow what is typed in the clone.
+        editor.drawBox(editor.at(0, 1), editor.at(3, 3));
+        clone.press(Qt::Key_Home, Qt::ControlModifier);
+        clone.press(Qt::Key_X);
+        editor.press(Qt::Key_Delete);
+        QCOMPARE(editor.toPlainText(), "xadef\ng\nj\nkn  op");
     }
 
     void dropsFromElsewhere()

@@ -112,7 +112,8 @@ private slots:
         QFETCH(TextSelection, request);
         MarkedText text(before);
         const QString untouched = text.document.toPlainText();
-        TextSearch(text.document, request).replaceIn({text.cursor}, [](int) {});
+        TextSearch(text.document, request)
+            .replaceIn({{text.cursor.selectionStart(), text.cursor.selectionEnd()}}, [](int) {});
         QTEST(text.document.toPlainText(), "after");
 
         text.document.undo();

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 namespace {
@@ -115,6 +116,7 @@ bool BoxSelection::clear()
         return false;
     m_state = Empty;
     m_rows = CursorList();
+    disconnect(m_following);
     _setRect({});
     emit changed();
     return true;
@@ -127,15 +129,24 @@ void BoxSelection::synchronize(const BoxSelection& other)
         return;
     m_state = other.m_state;
     m_rows = CursorList();
+    disconnect(m_following);
     _setRect(other.m_rect);
+}
+
+QTextCursor BoxSelection::rowCursor(qsizetype row) const
+{
+    return selecting(m_editor.document(), m_rows[row].start, m_rows[row].end);
 }
 
 QString BoxSelection::toString() const
 {
     DebugOutput::write("BoxSelection::toString.\n");
     QStringList lines;
-    for (const QTextCursor& row : m_rows)
-        lines.append(row.selectedText().leftJustified(m_rows.columnCount()));
+    QTextCursor cursor(m_editor.document());
+    for (const TextSpan& row : m_rows) {
+        select(cursor, row);
+        lines.append(cursor.selectedText().leftJustified(m_rows.columnCount()));
+    }
     return lines.join(u'\n');
 }
 
@@ -169,26 +180,39 @@ bool BoxSelection::fromString(const QString& text)
 
     QStringList lines = rectangularLines(QString(text).replace(u'\t', m_tabs.emulatedText()), m_rows.size());
     const CharacterGrid grid(*m_editor.document());
+    QTextCursor cursor(m_editor.document());
     for (qsizetype index = 0; index < lines.size(); ++index) {
         // A short line, and a new one, is first filled up to the left edge.
         const bool isNew = index >= m_rows.size();
-        if (isNew || (m_rows[index].atBlockEnd() && !m_rows[index].hasSelection())) {
-            const int filled = isNew ? 0 : grid.columnOf(m_rows[index].position());
+        if (!isNew)
+            select(cursor, m_rows[index]);
+        if (isNew || (cursor.atBlockEnd() && !cursor.hasSelection())) {
+            const int filled = isNew ? 0 : grid.columnOf(cursor.position());
             lines[index].prepend(QString(std::max(0, m_rows.firstColumn() - filled), u' '));
         }
     }
 
-    QTextCursor cursor;
+    // The rows are written from the bottom up, so that each leaves the places of those above as they were.
+    const CursorList rows = m_rows;
+    int end = 0;
+    int growth = 0;
     {
+        const QScopedValueRollback editing(m_isEditing, true);
         const EditBlock step(m_editor.document());
-        for (const QTextCursor& row : std::as_const(m_rows)) {
-            cursor = row;
-            cursor.insertText(lines.takeFirst());
+        for (qsizetype index = rows.size() - 1; index >= 0; --index) {
+            select(cursor, rows[index]);
+            cursor.insertText(lines[index]);
+            if (index < rows.size() - 1) {
+                growth += cursor.position() - rows[index].end;
+                continue;
+            }
+            for (const QString& line : lines.sliced(rows.size()))
+                cursor.insertText(u'\n' + line);
+            end = cursor.position();
         }
-        for (const QString& line : std::as_const(lines))
-            cursor.insertText(u'\n' + line);
     }
-    m_editor.setTextCursor(cursor);
+    m_editor.setTextCursor(selecting(m_editor.document(), end + growth, end + growth));
+    _store();
     return true;
 }
 
@@ -260,9 +284,28 @@ void BoxSelection::_store()
 
     m_rows = CursorList(first, last - first);
     for (const auto& row : grid.rows(std::min(m_begin.y(), m_end.y()), std::max(m_begin.y(), m_end.y())))
-        m_rows.append(
-            selecting(document, row.positionAt(grid.leftOf(first)), row.positionAt(grid.leftOf(last))));
+        m_rows.append({row.positionAt(grid.leftOf(first)), row.positionAt(grid.leftOf(last))});
+    // A clone of the editor may have the document change under the box.
+    disconnect(m_following);
+    m_following = connect(document, &QTextDocument::contentsChange, this, &BoxSelection::_follow);
     DebugOutput::trace(1, "BoxSelection::_store - [", first, ", ", last - first, ", ", m_rows.size(), "]");
+}
+
+void BoxSelection::_follow(int position, int removed, int added)
+{
+    // A change of format reports its characters as removed and added again.
+    if (m_isEditing || removed == added)
+        return;
+    const auto follow = [=](int& place) {
+        if (place >= position + removed)
+            place += added - removed;
+        else if (place > position)
+            place = position + added;
+    };
+    for (TextSpan& row : m_rows) {
+        follow(row.start);
+        follow(row.end);
+    }
 }
 
 bool BoxSelection::_editRows(const std::function<void(QTextCursor&)>& edit)
@@ -271,18 +314,28 @@ bool BoxSelection::_editRows(const std::function<void(QTextCursor&)>& edit)
         return false;
 
     const int position = m_editor.textCursor().position();
-    const int lastAnchor = m_rows.last().anchor();
-    const bool wasOnLastRow = position == lastAnchor || position == m_rows.last().position();
-    int lastRowStart = 0;
+    const bool wasOnLastRow = position == m_rows.last().start || position == m_rows.last().end;
+    // From the bottom up, each row leaves the places of those above as they were.
+    const CursorList rows = m_rows;
+    QTextCursor cursor(m_editor.document());
+    int lastEnd = 0;
+    int growth = 0;
     {
+        const QScopedValueRollback editing(m_isEditing, true);
         const EditBlock step(m_editor.document());
-        for (QTextCursor& row : m_rows) {
-            lastRowStart = row.selectionStart();
-            edit(row);
+        for (qsizetype index = rows.size() - 1; index >= 0; --index) {
+            select(cursor, rows[index]);
+            edit(cursor);
+            const int end = cursor.hasSelection() ? cursor.selectionEnd() : cursor.position();
+            if (index == rows.size() - 1)
+                lastEnd = end;
+            else
+                growth += end - rows[index].end;
         }
     }
-    const int target = wasOnLastRow ? lastRowStart : m_rows.last().position();
+    const int target = (wasOnLastRow ? rows.last().start : lastEnd) + growth;
     m_editor.setTextCursor(selecting(m_editor.document(), target, target));
+    _store();
     return true;
 }
 
@@ -290,7 +343,6 @@ bool BoxSelection::_convert(const std::function<QString(const QString&)>& conver
 {
     if (!_editRows([&convert](QTextCursor& row) { row.insertText(convert(row.selectedText())); }))
         return false;
-    _store();
     toClipboard(QClipboard::Selection);
     return true;
 }

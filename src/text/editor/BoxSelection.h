@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Counter.h"
+#include "text/editor/Cursors.h"
 
 #include <QBrush>
 #include <QClipboard>
@@ -15,9 +16,9 @@ class TabStops;
 
 /// A rectangle of text, rows by columns, in an editor whose font has a fixed pitch.
 ///
-/// It is started, updated and finished with points of the viewport. Finishing gives it one cursor for each
-/// row, on which the text operations work. An operation in the wrong state, and any edit of a read-only
-/// editor, does nothing and returns false.
+/// It is started, updated and finished with points of the viewport. Finishing gives it the rows, on which the
+/// text operations work; they follow the edits of the document. An operation in the wrong state, and any edit
+/// of a read-only editor, does nothing and returns false.
 class BoxSelection : public QObject, public Counter
 {
     Q_OBJECT
@@ -30,8 +31,9 @@ public:
         Finished
     };
 
-    /// The rows of a box, top to bottom, each selected from its left edge to its right.
-    class CursorList : public QList<QTextCursor>, public Counter
+    /// The rows of a box, top to bottom, each from its left edge to its right. They are positions, not
+    /// cursors: the document would move thousands of cursors at each edit of a row.
+    class CursorList : public QList<TextSpan>, public Counter
     {
     public:
         explicit CursorList(int firstColumn = 0, int columnCount = 0)
@@ -59,6 +61,7 @@ public:
     /// Whether there are rows to work on. A box that only mirrors that of a clone has none.
     [[nodiscard]] bool hasRows() const { return !m_rows.isEmpty(); }
     [[nodiscard]] const CursorList& cursorList() const { return m_rows; }
+    [[nodiscard]] QTextCursor rowCursor(qsizetype row) const;
 
     /// What is drawn, in the coordinates of the document.
     [[nodiscard]] QRect rect() const { return m_rect; }
@@ -95,6 +98,7 @@ private:
     void _moveEndTo(QPoint point);
     void _setRect(const QRect& rect);
     void _store();
+    void _follow(int position, int removed, int added);
     bool _editRows(const std::function<void(QTextCursor&)>& edit);
     bool _convert(const std::function<QString(const QString&)>& convert);
 
@@ -108,4 +112,6 @@ private:
     QPoint m_end;
     QRect m_rect;
     CursorList m_rows;
+    QMetaObject::Connection m_following;
+    bool m_isEditing = false;
 };

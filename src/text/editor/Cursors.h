@@ -2,6 +2,14 @@
 
 #include <QTextCursor>
 
+/// A stretch of a document, by its positions. Keep these rather than cursors where there are many: the
+/// document moves every cursor at each edit, and the table in which it keeps them never shrinks.
+struct TextSpan
+{
+    int start = 0;
+    int end = 0;
+};
+
 /// Returns a cursor in @p document that selects from @p anchor to @p position.
 [[nodiscard]] inline QTextCursor selecting(QTextDocument* document, int anchor, int position)
 {
@@ -9,6 +17,13 @@
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     return cursor;
+}
+
+/// Makes @p cursor select @p span, so that one cursor can visit many spans.
+inline void select(QTextCursor& cursor, TextSpan span)
+{
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.end, QTextCursor::KeepAnchor);
 }
 
 /// Returns @p cursor without the white space that its selection ends with.

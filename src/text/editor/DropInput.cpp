@@ -41,7 +41,7 @@ bool DropInput::_dropWithBox(const QMimeData& data, QPoint point, bool isOwn)
     } else {
         DebugOutput::write("TextEditor::dropEvent - [box] inserting selection.\n");
         m_box.fromString(data.text());
-        m_editor.setTextCursor(m_box.cursorList().last());
+        m_editor.setTextCursor(m_box.rowCursor(m_box.cursorList().size() - 1));
         m_box.clear();
     }
     return true;

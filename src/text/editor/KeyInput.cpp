@@ -104,7 +104,7 @@ bool KeyInput::_pressOverBox(const QKeyEvent& event)
             m_box.clear();
         return true;
     case Qt::Key_Tab:
-        _typeOverBox(m_tabs.textAt(m_box.cursorList().first()));
+        _typeOverBox(m_tabs.textAt(m_box.rowCursor(0)));
         return true;
     default:
         if (isPrintable(event.text()))

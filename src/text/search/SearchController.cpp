@@ -7,7 +7,6 @@
 #include "text/SelectLineDialog.h"
 #include "text/TextEditor.h"
 #include "text/editor/BoxSelection.h"
-#include "text/editor/Cursors.h"
 #include "text/search/TextSearch.h"
 #include "widgets/QtUtil.h"
 
@@ -123,9 +122,10 @@ int SearchController::replaceInSelection(const TextSelection& request, bool show
     const BoxSelection& box = m_editor.boxSelection();
     DebugOutput::trace(1, "TextEditor::replaceInSelection - ", box.hasRows() ? "box" : "normal",
                        " selection.");
-    QList<QTextCursor> ranges = box.cursorList();
+    // Positions, not cursors: the document would move every cursor at each replacement.
+    QList<TextSpan> ranges = box.cursorList();
     if (ranges.isEmpty())
-        ranges.append(m_editor.textCursor());
+        ranges.append({m_editor.textCursor().selectionStart(), m_editor.textCursor().selectionEnd()});
     m_editor.clearBoxSelection();
 
     const int count = _replaceAll(request, ranges, showDialogs);
@@ -140,7 +140,7 @@ int SearchController::replaceInWindow(const TextSelection& request, bool showDia
         return 0;
 
     QTextDocument* document = m_editor.document();
-    return _replaceAll(request, {selecting(document, 0, document->characterCount() - 1)}, showDialogs);
+    return _replaceAll(request, {{0, document->characterCount() - 1}}, showDialogs);
 }
 
 void SearchController::showReplacements(int count)
@@ -228,11 +228,11 @@ bool SearchController::_find(const TextSelection& request, Direction direction)
     return true;
 }
 
-int SearchController::_replaceAll(const TextSelection& request, const QList<QTextCursor>& ranges,
+int SearchController::_replaceAll(const TextSelection& request, const QList<TextSearch::Span>& ranges,
                                   bool showDialogs)
 {
-    const int start = ranges.first().selectionStart();
-    const int end = ranges.last().selectionEnd();
+    const int start = ranges.first().start;
+    const int end = ranges.last().end;
     DebugOutput::trace(1, "TextEditor::_replaceInRange - anchor: ", start, " position: ", end,
                        " selection: ", request.text(), " replacement: ", request.replaceText());
 

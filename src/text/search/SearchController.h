@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/TextSelection.h"
+#include "text/search/TextSearch.h"
 
 #include <QObject>
 #include <QTextCursor>
@@ -10,7 +11,6 @@ class BaseReplaceDialog;
 class QProgressDialog;
 class SelectLineDialog;
 class TextEditor;
-class TextSearch;
 
 /// Runs the searches and replacements of an editor, and the dialogs that ask for them. The editor's
 /// operations of the same names say what they do.
@@ -48,7 +48,7 @@ private:
 
     [[nodiscard]] static TextSelection _repeated(Direction direction);
     bool _find(const TextSelection& request, Direction direction);
-    int _replaceAll(const TextSelection& request, const QList<QTextCursor>& ranges, bool showDialogs);
+    int _replaceAll(const TextSelection& request, const QList<TextSearch::Span>& ranges, bool showDialogs);
     [[nodiscard]] bool _accept(const TextSelection& request, const TextSearch& search);
     [[nodiscard]] std::unique_ptr<QProgressDialog> _createProgressDialog();
     void _connectFindDialog(BaseFindDialog* dialog);

@@ -62,13 +62,13 @@ QTextCursor TextSearch::findBackward(const QTextCursor& cursor, bool rewind) con
     return match.isNull() && rewind ? _lastMatch(end + 1, end) : match;
 }
 
-int TextSearch::replaceIn(const QList<QTextCursor>& ranges, const std::function<void(int)>& progress)
+int TextSearch::replaceIn(const QList<Span>& ranges, const std::function<void(int)>& progress)
 {
     // All matches are found before the first is replaced, so no replacement is ever searched.
     QList<Span> matches;
-    for (const QTextCursor& range : ranges) {
-        if (range.hasSelection())
-            matches += _matchesWithin({range.selectionStart(), range.selectionEnd()});
+    for (const Span& range : ranges) {
+        if (range.start < range.end)
+            matches += _matchesWithin(range);
     }
 
     const EditBlock step(&m_document);

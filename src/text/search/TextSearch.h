@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/TextSelection.h"
+#include "text/editor/Cursors.h"
 
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -28,17 +29,13 @@ public:
     [[nodiscard]] QTextCursor findForward(const QTextCursor& cursor, bool rewind) const;
     [[nodiscard]] QTextCursor findBackward(const QTextCursor& cursor, bool rewind) const;
 
-    /// Replaces, as one step of Undo, the matches that lie within the selections of @p ranges, which are in
-    /// the order of the text. Returns their number. @p progress gets the former end of each.
-    int replaceIn(const QList<QTextCursor>& ranges, const std::function<void(int)>& progress);
+    using Span = TextSpan;
+
+    /// Replaces, as one step of Undo, the matches that lie within @p ranges, which are in the order of the
+    /// text. Returns their number. @p progress gets the former end of each.
+    int replaceIn(const QList<Span>& ranges, const std::function<void(int)>& progress);
 
 private:
-    struct Span
-    {
-        int start;
-        int end;
-    };
-
     [[nodiscard]] bool _isExpression() const { return m_request.flag(TextSelection::REGEXP); }
     [[nodiscard]] bool _staysOnMatch(const QTextCursor& cursor) const;
     [[nodiscard]] QTextDocument::FindFlags _findFlags() const;
