@@ -17,14 +17,14 @@ const Revision* revisionAt(const QModelIndex& index)
     return model && model->contains(index) ? &model->valueAt(index) : nullptr;
 }
 
-/// A comment, broken into lines of one height that fit a width.
-class WrappedComment : public QTextLayout
+/// A text, broken into lines of one height that fit a width.
+class WrappedText : public QTextLayout
 {
 public:
-    WrappedComment(const Revision& revision, const QStyleOptionViewItem& option, int width)
-        : QTextLayout(revision.comments().trimmed().replace('\n', QChar::LineSeparator), option.font)
+    WrappedText(const QString& text, const QStyleOptionViewItem& option, int width)
+        : QTextLayout(text, option.font)
     {
-        if (text().isEmpty())
+        if (text.isEmpty())
             return;
 
         QTextOption wrapping;
@@ -40,28 +40,19 @@ public:
     }
 };
 
-int commentLineCount(const Revision& revision, const QStyleOptionViewItem& option, int width)
+/// Tells whether @p line may be too wide to be one. Adding up the widths of single letters is many times
+/// quicker than shaping them, and for plain letters it errs on the safe side: kerning and ligatures take
+/// space away. Each width is rounded, hence the 1.
+bool mayWrap(QStringView line, const QFontMetrics& metrics, int width)
 {
-    const QStringView comment = QStringView(revision.comments()).trimmed();
-    if (comment.isEmpty())
-        return 0;
-
-    // Adding up the widths of single letters is many times quicker than shaping them, and for plain letters
-    // it errs on the safe side: kerning and ligatures take space away. Each width is rounded, hence the 1.
-    int lines = 1;
     int lineWidth = 0;
-    for (const QChar letter : comment) {
-        if (letter == '\n') {
-            ++lines;
-            lineWidth = 0;
-            continue;
-        }
+    for (const QChar letter : line) {
         const bool isPlain = letter >= ' ' && letter <= '~';
-        lineWidth += isPlain ? option.fontMetrics.horizontalAdvance(letter) + 1 : width;
+        lineWidth += isPlain ? metrics.horizontalAdvance(letter) + 1 : width;
         if (lineWidth >= width)
-            return WrappedComment(revision, option, width).lineCount();
+            return true;
     }
-    return lines;
+    return false;
 }
 
 QPalette::ColorGroup colorGroup(QStyle::State state)
@@ -113,8 +104,38 @@ QSize RevisionDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         return {};
 
     const int width = m_list->viewport()->size().shrunkBy(margins).width();
-    const int lines = headLineCount + commentLineCount(*revision, option, width);
+    const int lines = headLineCount + _commentLineCount(*revision, option, width);
     return QSize(width, lines * option.fontMetrics.lineSpacing()).grownBy(margins);
+}
+
+int RevisionDelegate::_commentLineCount(const Revision& revision, const QStyleOptionViewItem& option,
+                                        int width) const
+{
+    const QStringView comment = QStringView(revision.comments()).trimmed();
+    if (comment.isEmpty())
+        return 0;
+
+    if (width != m_wrapWidth || option.font != m_wrapFont) {
+        m_wrappedLineCounts.clear();
+        m_wrapWidth = width;
+        m_wrapFont = option.font;
+    }
+
+    // A line break ends a line of the layout too, so each line of the comment wraps on its own, and one
+    // that comes again, as lines of a template do, is laid out once.
+    int lines = 0;
+    for (const QStringView line : comment.tokenize(u'\n')) {
+        if (!mayWrap(line, option.fontMetrics, width)) {
+            ++lines;
+            continue;
+        }
+        const QString text = line.toString();
+        auto found = m_wrappedLineCounts.constFind(text);
+        if (found == m_wrappedLineCounts.cend())
+            found = m_wrappedLineCounts.insert(text, WrappedText(text, option, width).lineCount());
+        lines += *found;
+    }
+    return lines;
 }
 
 void RevisionDelegate::_paintText(QPainter& painter, const QStyleOptionViewItem& option,
@@ -138,5 +159,6 @@ void RevisionDelegate::_paintText(QPainter& painter, const QStyleOptionViewItem&
         painter.drawText(rest.left() + metrics.horizontalAdvance(label), baseline, value);
         rest.setTop(rest.top() + metrics.lineSpacing());
     }
-    WrappedComment(revision, option, rest.width()).draw(&painter, rest.topLeft());
+    WrappedText(revision.comments().trimmed().replace('\n', QChar::LineSeparator), option, rest.width())
+        .draw(&painter, rest.topLeft());
 }

@@ -3,6 +3,8 @@
 #include "foundation/Counter.h"
 
 #include <QAbstractItemDelegate>
+#include <QFont>
+#include <QHash>
 
 class QAbstractItemView;
 class Revision;
@@ -23,7 +25,14 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    [[nodiscard]] int _commentLineCount(const Revision& revision, const QStyleOptionViewItem& option,
+                                        int width) const;
     static void _paintText(QPainter& painter, const QStyleOptionViewItem& option, const Revision& revision);
 
     QAbstractItemView* m_list;
+
+    // The line counts of the comments' lines that are wider than the list, for one width and font.
+    mutable QHash<QString, int> m_wrappedLineCounts;
+    mutable int m_wrapWidth = -1;
+    mutable QFont m_wrapFont;
 };

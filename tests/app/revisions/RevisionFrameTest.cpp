@@ -88,24 +88,27 @@ private slots:
 
         Revision::List history;
         for (const QString& comment :
-             {QString(), QString("One line\n\n"), QString("Some more words. ").repeated(20)}) {
+             {QString(), QString("One line\n\n"), QString("Some more words. ").repeated(20),
+              "A line above\n" + QString("Some more words. ").repeated(20)}) {
             history << Revision();
             history.last().setName(QString("1.%1").arg(7 + history.size()));
             history.last().setComments(comment);
         }
         std::ranges::reverse(history);
         emit frame.cvsInterface().revisionsAvailable(frame.file(), history);
-        QCOMPARE(program.revisionNames(), (QStringList{"1.8", "1.9", "1.10"}));
+        QCOMPARE(program.revisionNames(), (QStringList{"1.8", "1.9", "1.10", "1.11"}));
 
         const auto height = [&](int row) {
             return frame.list().visualRect(frame.model().index(row, 0)).height();
         };
         QCOMPARE(height(1) - height(0), frame.fontMetrics().lineSpacing());
+        QCOMPARE(height(3) - height(2), frame.fontMetrics().lineSpacing());
 
         auto* splitter = program.window().findChild<QSplitter*>();
         const int before = height(2);
         splitter->setSizes({3 * splitter->width() / 4, splitter->width() / 4});
         EVENTUALLY(height(2) > before);
+        QCOMPARE(height(3) - height(2), frame.fontMetrics().lineSpacing());
     }
 
     void theCacheDialogHasARowForEachRevision()
