@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -284,6 +285,39 @@ private slots:
         // A slow machine only raises the limit.
         QCOMPARE(cvs.records.size(), 2000);
         QCOMPARE_LE(pieces.size(), 3 + clock.elapsed() / 10);
+    }
+
+    void outputOutOfAllProportionIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("logged");
+
+        QTest::newRow("endless line")
+            << QByteArray(
+                   "head -c 3000000 /dev/zero | tr '\\0' x; echo; echo 'File: after\tStatus: Up-to-date'")
+            << QStringList{"after"} << "cvs wrote a line of more than 1 MiB; the rest of it was dropped.\n";
+        QTest::newRow("lock after lock")
+            << QByteArray(
+                   "for i in $(seq 100); do echo \"cvs status: waiting for joe's lock in /r\" >&2; done")
+            << QStringList() << "Found lock from 'joe' in '/r'\n";
+        QTest::newRow("no files of the directory")
+            << QByteArray("for name in ../x sub/y . .. $(printf %0256d 0) z; do\n"
+                          "printf 'File: %s\\tStatus: Needs Checkout\\n' \"$name\"; done")
+            << QStringList{"z"} << "Needs Checkout - z\n";
+    }
+
+    void outputOutOfAllProportionIsBounded()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, logged);
+        Engine cvs(standIn(m_directory, script));
+        cvs.logStatus(m_directory);
+        QTEST(cvs.takeStatuses(m_directory).keys(), "names");
+        QCOMPARE(cvs.log.count(logged), 1);
+
+        const qsizetype longest = std::ranges::max(cvs.echo.split(u'\n'), {}, &QString::size).size();
+        QCOMPARE_LE(longest, 1024 * 1024);
     }
 
     void destructionRemovesCommentFiles()

@@ -42,9 +42,11 @@ void ErrorParser::_parseLine(const QString& line, Report& report)
     static const auto waiting = messagePattern(R"((?:\[[\d:]+\] )?waiting for (.+?)'s lock in (.+)$)");
     static const auto obtained = messagePattern(R"((?:\[[\d:]+\] )?obtained lock in )");
     if (const auto match = waiting.match(line); match.hasMatch()) {
-        const Lock lock{match.captured(1).trimmed(), match.captured(2).trimmed()};
-        report.messages += tr("Found lock from '%1' in '%2'\n").arg(lock.user, lock.directory);
-        m_lock = m_lock.value_or(lock);
+        // cvs says it again every 30 seconds while it waits.
+        if (!m_lock) {
+            m_lock = Lock{match.captured(1).trimmed(), match.captured(2).trimmed()};
+            report.messages += tr("Found lock from '%1' in '%2'\n").arg(m_lock->user, m_lock->directory);
+        }
         m_waitsForLock = true;
     } else if (obtained.match(line).hasMatch()) {
         m_waitsForLock = false;

@@ -33,7 +33,12 @@ std::unique_ptr<OutputParser> OutputParser::create(const CvsCommand& command)
 
 OutputParser::Report OutputParser::feed(QByteArrayView bytes)
 {
-    return _parseLines(m_buffer.feed(bytes));
+    const bool hadCut = m_buffer.hasCut();
+    Report report = _parseLines(m_buffer.feed(bytes));
+    if (m_buffer.hasCut() && !hadCut) {
+        report.messages += tr("cvs wrote a line of more than 1 MiB; the rest of it was dropped.\n");
+    }
+    return report;
 }
 
 OutputParser::Report OutputParser::finish()
@@ -47,6 +52,14 @@ FileInfo OutputParser::_record(const File& directory, const QString& name, FileI
 {
     const File file = File(name).addPath(directory);
     return FileInfo(name.contains(u'/') ? File(QDir::cleanPath(file)) : file, FileInfo::DOCUMENT, status);
+}
+
+bool OutputParser::_isLocalName(const QString& name)
+{
+    // What most file systems allow, in bytes.
+    constexpr qsizetype longestName = 255;
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar()) && name.toUtf8().size() <= longestName;
 }
 
 OutputParser::Report OutputParser::_parseLines(const QStringList& lines)

@@ -45,6 +45,9 @@ protected:
     [[nodiscard]] static FileInfo _record(const File& directory, const QString& name,
                                           FileInfo::Status status);
 
+    /// Whether @p name could be that of a file in the directory itself.
+    [[nodiscard]] static bool _isLocalName(const QString& name);
+
 private:
     Report _parseLines(const QStringList& lines);
 

@@ -71,7 +71,7 @@ void StatusParser::_parseLine(const QString& line, Report& report)
     const Field field = fieldOf(rest.first(keyPosition));
     const QString name = field.blanks > 0 ? _unpadded(field.name, field.blanks) : field.name.toString();
     const QStringView text = rest.sliced(keyPosition + statusKey.size()).trimmed();
-    if (name.isEmpty())
+    if (!_isLocalName(name))
         return;
 
     if (m_entries.contains(name))

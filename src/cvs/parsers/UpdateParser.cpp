@@ -51,7 +51,11 @@ void UpdateParser::_parseLine(const QString& line, Report& report)
     if (found == letters.end())
         return;
 
+    // A dry run looks at the directory alone.
     const QString name = line.sliced(2);
+    if (m_type == FAKE_UPDATE && !_isLocalName(name))
+        return;
+
     const Letter& meaning =
         found->letter == pendingMerge.letter && name == m_mergedName ? pendingMerge : *found;
     report.records.append(_record(m_directory, name, meaning.status));
