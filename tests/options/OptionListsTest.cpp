@@ -28,6 +28,19 @@ QStringList valuesOf(const OptionListBox& box)
     return valuesOf(options);
 }
 
+/// Returns the values that the list shows, in its order, and the one marked as the default after them.
+QString rowsOf(const TreeView& list)
+{
+    QStringList rows;
+    QString marked = "none";
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        rows.append(list.model()->index(row, OptionModel::VALUE).data().toString());
+        if (!list.model()->index(row, OptionModel::CURRENT).data(Qt::DecorationRole).isNull())
+            marked = rows.last();
+    }
+    return rows.join(' ') + " / " + marked;
+}
+
 TreeView& shownList(QWidget& window)
 {
     window.show();
@@ -101,6 +114,73 @@ private slots:
         enter(box, "Add", "d");
         QCOMPARE(list.model()->rowCount(), 3);
         QCOMPARE(valuesOf(box), (QStringList{"d", "a", "c"}));
+    }
+
+    void aValueIsListedOnceAndKeepsItsMark_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("toggleDefault");
+        QTest::addColumn<QString>("rows");
+
+        // The list starts as "a b c", with "b" the default.
+        QTest::newRow("adding the default again") << "Add"
+                                                  << ""
+                                                  << "b" << true << "a b c / b";
+        QTest::newRow("adding a listed value") << "Add"
+                                               << ""
+                                               << "c" << true << "a b c / b";
+        QTest::newRow("adding a listed value as default") << "Add"
+                                                          << ""
+                                                          << "c" << false << "a b c / c";
+        QTest::newRow("editing a value into the default") << "Edit"
+                                                          << "a"
+                                                          << "b" << false << "b c / b";
+        QTest::newRow("editing the default into a listed value") << "Edit"
+                                                                 << "b"
+                                                                 << "c" << false << "a c / c";
+        QTest::newRow("editing a value into another") << "Edit"
+                                                      << "c"
+                                                      << "a" << false << "a b / b";
+        QTest::newRow("in place into the default") << "in place"
+                                                   << "c"
+                                                   << "b" << false << "a b / b";
+        QTest::newRow("in place into a listed value") << "in place"
+                                                      << "a"
+                                                      << "c" << false << "b c / b";
+    }
+
+    void aValueIsListedOnceAndKeepsItsMark()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, row);
+        QFETCH(QString, text);
+        QFETCH(bool, toggleDefault);
+        Options options;
+        options.keep("LIST");
+        for (const char* value : {"b", "a", "c"})
+            options.add("LIST", Option(value));
+
+        OptionListBox box(nullptr, "LIST");
+        box.read(options);
+        TreeView& list = shownList(box);
+        QCOMPARE(rowsOf(list), "a b c / b");
+
+        if (how == "in place") {
+            editInPlace(list, cell(list, OptionModel::VALUE, row), text);
+        } else {
+            if (!row.isEmpty())
+                click(list, cell(list, OptionModel::VALUE, row));
+            enter(box, how, text, toggleDefault);
+        }
+        QTEST(rowsOf(list), "rows");
+
+        box.write(options);
+        const QString marked = rowsOf(list).section(" / ", 1);
+        QCOMPARE(options.specialOptions("LIST").size(), list.model()->rowCount());
+        QCOMPARE(options.specialOptions("LIST").first().text(), marked);
+        QVERIFY(options.specialOptions("LIST").first().isCurrent());
     }
 
     void theColourListBoxTakesOnlyColours()

@@ -150,7 +150,7 @@ void OptionListBox::_enter(EditDialog& dialog, OptionPair pair, const QModelInde
         return;
 
     pair.option.setRaw(dialog.value());
-    m_model->replace(index, pair);
+    _put(index, pair);
     m_list->selectionModel()->setCurrentIndex(m_model->index(pair).siblingAtColumn(OptionModel::VALUE),
                                               QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
@@ -161,11 +161,34 @@ void OptionListBox::_enter(EditDialog& dialog, OptionPair pair, const QModelInde
         _announce();
 }
 
-void OptionListBox::_editedInPlace()
+void OptionListBox::_editedInPlace(const QModelIndex& index)
 {
+    const QPersistentModelIndex row = index;
+    const OptionPair pair = m_model->valueAt(index);
     // The model would take a row without a value for the parent of all others.
     m_model->remove(OptionPair{optionName()});
+    if (row.isValid())
+        _put(row, pair);
     _announce();
+}
+
+void OptionListBox::_put(const QModelIndex& index, OptionPair pair)
+{
+    const QModelIndex row = index.siblingAtColumn(0);
+    QModelIndex same;
+    for (int other = 0; other < m_model->rowCount() && !same.isValid(); ++other) {
+        if (const QModelIndex candidate = m_model->index(other, 0);
+            candidate != row && m_model->valueAt(candidate) == pair)
+            same = candidate;
+    }
+    if (!same.isValid())
+        return m_model->replace(index, pair);
+
+    // The value is listed already: the two rows become one, which is the default if either was.
+    pair.option.setCurrent(pair.option.isCurrent() || m_model->valueAt(same).option.isCurrent());
+    if (m_model->contains(row))
+        m_model->remove(m_model->valueAt(row));
+    m_model->replace(m_model->index(pair), pair);
 }
 
 void OptionListBox::_remove()

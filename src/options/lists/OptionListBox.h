@@ -43,12 +43,15 @@ private:
 
     void _add();
     void _edit();
-    void _editedInPlace();
+    void _editedInPlace(const QModelIndex& index);
     void _remove();
     void _setDefault();
 
     /// Runs @p dialog for @p pair, and puts the answer into the row @p index, or into a new one without it.
     void _enter(EditDialog& dialog, OptionPair pair, const QModelIndex& index);
+    /// Puts @p pair into the row @p index, or into a new one without it; a row that holds the value already
+    /// takes it instead, so that no value is listed twice.
+    void _put(const QModelIndex& index, OptionPair pair);
 
     bool m_browsable = false;
     QFileDialog::FileMode m_fileMode = QFileDialog::AnyFile;
