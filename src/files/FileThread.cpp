@@ -1,5 +1,6 @@
 #include "files/FileThread.h"
 
+#include <algorithm>
 #include <utility>
 
 FileThread::FileThread(QObject* parent) : QThread(parent), Counter("FileThread")
@@ -40,6 +41,12 @@ void FileThread::setFlags(File::ListFlags flags)
     m_job.flags = flags;
 }
 
+void FileThread::setOrder(const Order& order)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_job.order = order;
+}
+
 void FileThread::request()
 {
     m_requestWaiting = isRunning();
@@ -64,7 +71,7 @@ void FileThread::run()
     const Job job = _takeJob();
     switch (job.command) {
     case LIST:
-        emit filesAvailable(job.file, _list(job.file, job.flags));
+        emit filesAvailable(job.file, _list(job.file, job.flags, job.order));
         break;
     case LIST_RECURSIVE:
         _walk(job.file, job.flags, std::bind_front(&FileThread::filesAvailable, this));
@@ -85,13 +92,15 @@ FileThread::Job FileThread::_takeJob()
     return m_job;
 }
 
-QList<BaseFileInfo> FileThread::_list(const File& directory, File::ListFlags flags) const
+QList<BaseFileInfo> FileThread::_list(const File& directory, File::ListFlags flags, const Order& order) const
 {
     const File::List files = directory.listFiles((flags & File::ShowHidden) | File::FollowLinks);
     QList<BaseFileInfo> entries;
     entries.reserve(files.size());
     for (const File& file : files)
         entries.append(BaseFileInfo::fromDisk(file));
+    if (order)
+        std::ranges::stable_sort(entries, order);
     return entries;
 }
 

@@ -26,6 +26,9 @@ public:
         COPY = 4            ///< Copies to the destination, which must not exist.
     };
 
+    /// Tells whether the first entry goes before the second.
+    using Order = std::function<bool(const BaseFileInfo& first, const BaseFileInfo& second)>;
+
     explicit FileThread(QObject* parent = nullptr);
 
     /// Cuts a running walk short and waits for it.
@@ -36,6 +39,9 @@ public:
     void setDestination(const File& destination);
     /// Only File::ShowHidden and File::FollowLinks count.
     void setFlags(File::ListFlags flags);
+    /// The order of a LIST, which spares the receiver a sort of 10,000 names; none leaves it unsorted. It is
+    /// called in this thread.
+    void setOrder(const Order& order);
 
     /// Starts a run: now, or when the current one has ended. Requests that wait make one run.
     void request();
@@ -45,8 +51,9 @@ public:
     [[nodiscard]] QString errorString() const;
 
 signals:
-    /// @p directory is spelled as it was set. The @p entries come unsorted, with absolute names and
-    /// with their type flags and details read, so that the receiver need not touch the disk.
+    /// @p directory is spelled as it was set. The @p entries come unsorted unless an order is set, with
+    /// absolute names and with their type flags and details read, so that the receiver need not touch the
+    /// disk.
     void filesAvailable(const File& directory, const QList<BaseFileInfo>& entries);
     void sizeAvailable(qint64 size);
 
@@ -60,12 +67,14 @@ private:
         File::ListFlags flags;
         File file;
         File destination;
+        Order order;
     };
 
     using Visitor = std::function<void(const File& directory, const QList<BaseFileInfo>& entries)>;
 
     [[nodiscard]] Job _takeJob();
-    [[nodiscard]] QList<BaseFileInfo> _list(const File& directory, File::ListFlags flags) const;
+    [[nodiscard]] QList<BaseFileInfo> _list(const File& directory, File::ListFlags flags,
+                                            const Order& order = {}) const;
     void _walk(const File& directory, File::ListFlags flags, const Visitor& visit,
                File::List ancestors = {}) const;
     void _measureTree(const Job& job);

@@ -57,6 +57,21 @@ private slots:
         QTEST(m_listings, "expected");
     }
 
+    void aListingComesInTheOrderSet()
+    {
+        QStringList names;
+        connect(m_thread.get(), &FileThread::filesAvailable, this,
+                [&](const File&, const QList<BaseFileInfo>& entries) {
+                    for (const BaseFileInfo& entry : entries)
+                        names << entry.file().localName();
+                });
+        m_thread->setOrder([](const BaseFileInfo& first, const BaseFileInfo& second) {
+            return first.file() > second.file();
+        });
+        _run(FileThread::LIST, m_files.directory());
+        QCOMPARE(names, (QStringList{"sub", "link", "empty", "a"}));
+    }
+
     void requestsDuringARunMakeOneMore()
     {
         QSemaphore reached;

@@ -25,6 +25,7 @@ void DirectoryContents::setDirectory(const File& directory)
     m_rows.clear();
     m_removed.clear();
     m_changed.clear();
+    m_changeOrder.clear();
 }
 
 void DirectoryContents::setListing(const QList<BaseFileInfo>& entries, bool isWorkingCopy)
@@ -156,8 +157,12 @@ void DirectoryContents::_setRow(const Row& row)
     // To a model, a record of another type is another row.
     if (!isNew && old->record != row.record)
         m_removed << old->record;
-    if (isNew || old->exists != row.exists || !looksTheSame(old->record, row.record))
+    if (isNew || old->exists != row.exists || !looksTheSame(old->record, row.record)) {
+        const qsizetype changedBefore = m_changed.size();
         m_changed.insert(file);
+        if (m_changed.size() > changedBefore)
+            m_changeOrder << file;
+    }
     m_rows.insert(file, row);
 }
 
@@ -171,12 +176,18 @@ void DirectoryContents::_removeRow(const File& file)
 void DirectoryContents::_announce()
 {
     m_batchTimer.stop();
-    if (m_removed.isEmpty() && m_changed.isEmpty())
+    if (m_removed.isEmpty() && m_changed.isEmpty()) {
+        m_changeOrder.clear();
         return;
+    }
 
+    // In the order of the listing, which comes sorted as the list wants it: the list then sorts 10,000 new
+    // rows in one pass.
     FileInfo::List changed;
     changed.reserve(m_changed.size());
-    for (const QString& file : std::exchange(m_changed, {}))
-        changed << m_rows.constFind(file)->record;
+    for (const QString& file : std::exchange(m_changeOrder, {})) {
+        if (m_changed.remove(file))
+            changed << m_rows.constFind(file)->record;
+    }
     emit rowsChanged(std::exchange(m_removed, {}), changed);
 }

@@ -69,5 +69,6 @@ private:
 
     FileInfo::List m_removed;
     QSet<QString> m_changed;
+    QList<QString> m_changeOrder; ///< Each of m_changed in the order it came, and some that have gone since.
     QTimer m_batchTimer;
 };

@@ -113,6 +113,8 @@ void FileSelectionFrame::reload()
 
     m_thread.setFile(path());
     m_thread.setFlags(m_actions.showHiddenFiles->isChecked() ? File::ShowHidden : File::None);
+    const FileInfoModel& model = m_list->model();
+    m_thread.setOrder(FileInfoColumns::SortFTor(model.sortColumn(), model.sortOrder()));
     m_thread.request();
 }
 

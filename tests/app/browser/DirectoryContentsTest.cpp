@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(changes.size(), 1);
     }
 
+    void rowsComeInTheOrderOfTheListing()
+    {
+        Shown shown;
+        QList<BaseFileInfo> entries;
+        for (const char* name : {"m", "z", "a", "q"})
+            entries << BaseFileInfo::fromDisk(shown.disk.write(name, ""));
+        QSignalSpy changes(&shown.contents, &DirectoryContents::rowsChanged);
+        shown.contents.setListing(entries, true);
+
+        QCOMPARE(changes.size(), 1);
+        QStringList names;
+        for (const FileInfo& record : changes.first().at(1).value<FileInfo::List>())
+            names << record.file().localName();
+        QCOMPARE(names, (QStringList{"m", "z", "a", "q"}));
+    }
+
     void theLatestAnswerIsRememberedUntilTheFileIsEdited()
     {
         Shown shown;
