@@ -326,9 +326,11 @@ void MainWindow::_installPlaces()
     connect(places, &PlacesWidget::itemSelected, this, &MainWindow::_placeSelected);
     m_placesDock->setMainWidget(places);
 
-    // Left to itself, the panel is just as wide as "Home" and cuts off the first place that is added.
+    // Left to itself, the panel is just as wide as "Home" and cuts off the first place that is added. A width
+    // that the user has chosen comes back through the panel's size hint.
     constexpr int widthInCharacters = 20;
-    resizeDocks({m_placesDock}, {widthInCharacters * fontMetrics().averageCharWidth()}, Qt::Horizontal);
+    if (!m_placesDock->hasStoredSize())
+        resizeDocks({m_placesDock}, {widthInCharacters * fontMetrics().averageCharWidth()}, Qt::Horizontal);
 
     if (!m_placesDock->visibilityAction()->isChecked())
         m_placesDock->hide();

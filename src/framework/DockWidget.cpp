@@ -37,6 +37,8 @@ public:
         return stored.isValid() ? stored : QWidget::sizeHint();
     }
 
+    [[nodiscard]] bool hasStoredSize() const { return m_monitor.sizeHint().isValid(); }
+
 private:
     WidgetMonitor m_monitor;
 };
@@ -76,6 +78,11 @@ DockWidget::DockWidget(const QString& title, QWidget* parent, const QString& opt
     setWidget(new MainWidget(this, optionName));
     setUseScrollArea(false);
     Singleton::followConfiguration(this, &DockWidget::_updateConfiguration);
+}
+
+bool DockWidget::hasStoredSize() const
+{
+    return static_cast<const MainWidget*>(widget())->hasStoredSize();
 }
 
 void DockWidget::setMainWidget(QWidget* widget)

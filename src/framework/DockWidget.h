@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] QAction* visibilityAction() const { return m_visibilityAction; }
 
+    /// Whether the panel has been given a size at an earlier run, which its size hint then is.
+    [[nodiscard]] bool hasStoredSize() const;
+
     /// Takes @p widget over, in place of any earlier one.
     void setMainWidget(QWidget* widget);
     void setUseScrollArea(bool value);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -28,6 +29,24 @@
 #include <QToolBar>
 
 #include <sys/stat.h>
+
+namespace {
+
+/// Works the screen's own pointer, as a user's hand would.
+void xdotool(const QStringList& arguments)
+{
+    QProcess::execute("xdotool", arguments);
+}
+
+/// Presses the button at @p from and holds it down at @p to.
+void pressAndMove(const QPoint& from, const QPoint& to)
+{
+    const auto x = [](const QPoint& point) { return QString::number(point.x()); };
+    const auto y = [](const QPoint& point) { return QString::number(point.y()); };
+    xdotool({"mousemove", x(from), y(from), "mousedown", "1", "mousemove", x(to), y(to)});
+}
+
+} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -134,6 +153,27 @@ private slots:
         }));
         program.exit();
         QVERIFY(!QFileInfo(resources).isFile() && QFileInfo(resources).exists());
+    }
+
+    void thePlacesKeepTheWidthGivenThem()
+    {
+        RunningProgram first(QDir::homePath());
+        QVERIFY(QTest::qWaitForWindowExposed(&first.window()));
+        const DockWidget& dock = first.window().placesDock();
+        const int usual = dock.width();
+
+        // The separator lies along the panel's right edge.
+        const QPoint separator(dock.geometry().right() + 2, dock.geometry().center().y());
+        const QPoint start = first.window().mapToGlobal(separator);
+        pressAndMove(start, start + QPoint(100, 0));
+        EVENTUALLY_COMPARE(dock.width(), usual + 100);
+        xdotool({"mouseup", "1"});
+        EVENTUALLY_COMPARE(OptionStore::get().get<int>("PLACES_WIDTH"), dock.widget()->width());
+        first.exit();
+
+        const RunningProgram second(QDir::homePath());
+        QVERIFY(QTest::qWaitForWindowExposed(&second.window()));
+        QCOMPARE(second.window().placesDock().width(), usual + 100);
     }
 
     void anInvalidLocationIsRefused()
