@@ -63,8 +63,10 @@ void LogWidget::append(const QString& text, Format::TextFormatFlags format, cons
     if (m_verbosity < level)
         return;
 
+    // A hidden log lays out only a short text; the history of a file, say, waits as it is.
     const Piece piece{text, charFormat(format, color.isValid() ? color : palette().color(QPalette::Text))};
-    if (m_backlog.isEmpty() && (isVisible() || document()->blockCount() < longLogLineCount))
+    const bool isShort = document()->blockCount() + text.count(u'\n') < longLogLineCount;
+    if (m_backlog.isEmpty() && (isVisible() || isShort))
         _insert(piece);
     else
         _postpone(piece);

@@ -152,6 +152,18 @@ private slots:
                      line == 4000);
     }
 
+    void aLongPieceWaitsWhileHidden()
+    {
+        LogWidget log;
+        log.append("First\n");
+        const QString lines = QString("revision: 1.2 date: today author: somebody\n").repeated(3000);
+        log.append(lines);
+        QCOMPARE(log.document()->blockCount(), 2);
+
+        log.show();
+        QTRY_COMPARE(log.toPlainText(), "First\n" + lines);
+    }
+
     void noKeyChangesIt()
     {
         ShownEditor<LogWidget> log;
