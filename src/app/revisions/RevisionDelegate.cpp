@@ -10,6 +10,8 @@ namespace {
 
 constexpr QMargins margins(4, 4, 4, 4);
 constexpr int headLineCount = 3;
+constexpr QChar firstPlainLetter = u' ';
+constexpr QChar lastPlainLetter = u'~';
 
 const Revision* revisionAt(const QModelIndex& index)
 {
@@ -42,13 +44,13 @@ public:
 
 /// Tells whether @p line may be too wide to be one. Adding up the widths of single letters is many times
 /// quicker than shaping them, and for plain letters it errs on the safe side: kerning and ligatures take
-/// space away. Each width is rounded, hence the 1.
-bool mayWrap(QStringView line, const QFontMetrics& metrics, int width)
+/// space away. Any other letter counts as the whole width.
+bool mayWrap(QStringView line, const RevisionDelegate::LetterWidths& widths, int width)
 {
     int lineWidth = 0;
     for (const QChar letter : line) {
-        const bool isPlain = letter >= ' ' && letter <= '~';
-        lineWidth += isPlain ? metrics.horizontalAdvance(letter) + 1 : width;
+        const bool isPlain = letter >= firstPlainLetter && letter <= lastPlainLetter;
+        lineWidth += isPlain ? widths[letter.unicode() - firstPlainLetter.unicode()] : width;
         if (lineWidth >= width)
             return true;
     }
@@ -115,17 +117,23 @@ int RevisionDelegate::_commentLineCount(const Revision& revision, const QStyleOp
     if (comment.isEmpty())
         return 0;
 
-    if (width != m_wrapWidth || option.font != m_wrapFont) {
+    if (width != m_wrapWidth || option.font != m_wrapFont || option.fontMetrics != m_wrapMetrics) {
         m_wrappedLineCounts.clear();
         m_wrapWidth = width;
         m_wrapFont = option.font;
+        m_wrapMetrics = option.fontMetrics;
+        // Each width is rounded, hence the 1.
+        for (std::size_t letter = 0; letter < m_letterWidths.size(); ++letter)
+            m_letterWidths[letter] = option.fontMetrics.horizontalAdvance(
+                                         QChar(static_cast<char16_t>(firstPlainLetter.unicode() + letter))) +
+                                     1;
     }
 
     // A line break ends a line of the layout too, so each line of the comment wraps on its own, and one
     // that comes again, as lines of a template do, is laid out once.
     int lines = 0;
     for (const QStringView line : comment.tokenize(u'\n')) {
-        if (!mayWrap(line, option.fontMetrics, width)) {
+        if (!mayWrap(line, m_letterWidths, width)) {
             ++lines;
             continue;
         }

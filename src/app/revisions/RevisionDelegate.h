@@ -4,7 +4,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
+
+#include <array>
+#include <optional>
 
 class QAbstractItemView;
 class Revision;
@@ -16,6 +20,9 @@ class RevisionDelegate : public QAbstractItemDelegate, private Counter
     Q_OBJECT
 
 public:
+    /// The widths of the plain letters, from the space to the tilde.
+    using LetterWidths = std::array<int, '~' - ' ' + 1>;
+
     explicit RevisionDelegate(QAbstractItemView* list);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -31,8 +38,11 @@ private:
 
     QAbstractItemView* m_list;
 
-    // The line counts of the comments' lines that are wider than the list, for one width and font.
+    // The line counts of the comments' lines that are wider than the list, for one width and font, and the
+    // letters' widths in that font.
     mutable QHash<QString, int> m_wrappedLineCounts;
     mutable int m_wrapWidth = -1;
     mutable QFont m_wrapFont;
+    mutable std::optional<QFontMetrics> m_wrapMetrics;
+    mutable LetterWidths m_letterWidths{};
 };
