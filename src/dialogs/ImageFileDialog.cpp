@@ -76,9 +76,13 @@ protected:
 private:
     void _fitImage()
     {
-        const QSize room(int(width() * previewShare), int(height() * previewShare));
+        // The image is shown pixel for pixel on the screen, however dense that is.
+        const qreal ratio = devicePixelRatioF();
+        const QSize room(int(width() * previewShare * ratio), int(height() * previewShare * ratio));
         const bool fits = m_image.width() <= room.width() && m_image.height() <= room.height();
-        setPixmap(fits ? m_image : m_image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QPixmap shown = fits ? m_image : m_image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        setPixmap(shown);
     }
 
     ImageFileDialog& m_dialog;

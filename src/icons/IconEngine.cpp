@@ -3,8 +3,9 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/File.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -103,13 +104,28 @@ Base::IconCacheItem IconEngine::_search(const QString& name, Options options)
     if (name.isEmpty())
         return itemFrom({}, name);
     if (QDir::isAbsolutePath(name))
-        return itemFrom(QPixmap(name), name);
+        return _searchFile(name);
 
     const QString themeName = File(name).truncatedName();
     if (options.testFlag(UseTheme) && QIcon::hasThemeIcon(themeName))
         return itemFrom(QIcon::fromTheme(themeName), QStringLiteral("from theme"));
 
     return _searchPixmapPath(name);
+}
+
+Base::IconCacheItem IconEngine::_searchFile(const QString& file)
+{
+    Base::IconCacheItem item = itemFrom(QPixmap(file), file);
+    // On a dense screen a picture shown at its full size needs more pixels, which it may have beside it.
+    const QFileInfo info(file);
+    const QString doubled = info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
+    if (qApp->devicePixelRatio() > 1 && !item.isNull()) {
+        if (const QPixmap pixmap(doubled); !pixmap.isNull()) {
+            item.addPixmap(pixmap);
+            item.addFile(doubled);
+        }
+    }
+    return item;
 }
 
 Base::IconCacheItem IconEngine::_searchPixmapPath(const QString& name)

@@ -41,6 +41,8 @@ private:
 
     Base::IconCacheItem _get(const QString& name, Options options);
     Base::IconCacheItem _search(const QString& name, Options options);
+    /// Reads the picture @p file, and the one of twice its pixels beside it where the screen needs it.
+    Base::IconCacheItem _searchFile(const QString& file);
     Base::IconCacheItem _searchPixmapPath(const QString& name);
 
     PixmapPath m_pixmapPath;
