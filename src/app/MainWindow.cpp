@@ -33,6 +33,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -245,9 +246,22 @@ void MainWindow::_fileInformation(const FileInfo& fileInfo, const QIcon& icon)
     dialog.centerOnParent().exec();
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    BaseMainWindow::showEvent(event);
+
+    // Queued, because this window goes on the screen only after this event.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, &MainWindow::_updateConfiguration, Qt::QueuedConnection);
+}
+
 void MainWindow::_updateConfiguration()
 {
     DebugOutput::write("MainWindow::_updateConfiguration.\n");
+
+    // Shown before this window, they would come up behind it.
+    if (!isVisible())
+        return;
     m_commandDialog->restoreVisibility();
     m_logDialog->restoreVisibility();
 }

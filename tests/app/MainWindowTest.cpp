@@ -46,6 +46,34 @@ void pressAndMove(const QPoint& from, const QPoint& to)
     xdotool({"mousemove", x(from), y(from), "mousedown", "1", "mousemove", x(to), y(to)});
 }
 
+/// Returns those of @p windows that the window manager shows, from the bottom to the top.
+QList<WId> stackingOrder(const QList<WId>& windows)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished();
+    QList<WId> order;
+    for (const QString& id : QString(xprop.readAllStandardOutput()).section(u'#', 1).split(u',')) {
+        if (const WId window = id.trimmed().toULongLong(nullptr, 16); windows.contains(window))
+            order << window;
+    }
+    return order;
+}
+
+/// Chooses @p text from the menu @p title of the menu bar of @p window, with the mouse.
+void chooseFromMenuBar(QMainWindow& window, const QString& title, const QString& text)
+{
+    QMenuBar* bar = window.menuBar();
+    const QList<QAction*> titles = bar->actions();
+    QAction* menuTitle = *std::ranges::find(titles, title, &QAction::text);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuTitle).center());
+    QMenu* menu = menuTitle->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QList<QAction*> entries = menu->actions();
+    QAction* entry = *std::ranges::find(entries, text, &QAction::text);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -126,7 +154,7 @@ private slots:
         first.exit();
 
         const RunningProgram second(QDir::homePath());
-        QVERIFY(second.window().logDialog().isVisible());
+        EVENTUALLY(second.window().logDialog().isVisible());
         QVERIFY(second.window().logDialog().highVerbosityAction()->isChecked());
         QVERIFY(!second.window().commandDialog().isVisible());
         QVERIFY(!second.revisions().isVisible());
@@ -138,6 +166,21 @@ private slots:
         QVERIFY(showPlaces != view.end());
         (*showPlaces)->trigger();
         QVERIFY(second.window().placesDock().isVisible());
+    }
+
+    void windowsThatWereOpenComeBackInFront()
+    {
+        RunningProgram first(QDir::homePath());
+        QVERIFY(QTest::qWaitForWindowActive(&first.window()));
+        chooseFromMenuBar(first.window(), "View", "Show Log");
+        chooseFromMenuBar(first.window(), "View", "Show Command List");
+        first.exit();
+
+        const RunningProgram second(QDir::homePath());
+        MainWindow& window = second.window();
+        const QList<WId> windows{window.winId(), window.commandDialog().winId(), window.logDialog().winId()};
+        EVENTUALLY_COMPARE(stackingOrder(windows).size(), 3);
+        QCOMPARE(stackingOrder(windows).first(), window.winId());
     }
 
     void settingsThatCannotBeKeptAreSaidToBeLost()

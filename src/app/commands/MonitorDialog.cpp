@@ -28,5 +28,8 @@ void MonitorDialog::present()
 
 void MonitorDialog::restoreVisibility()
 {
-    setVisible(OptionStore::get().get<bool>(m_visibilityOption));
+    if (!OptionStore::get().get<bool>(m_visibilityOption))
+        hide();
+    else if (!isVisible())
+        present();
 }

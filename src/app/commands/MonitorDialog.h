@@ -12,7 +12,7 @@ public slots:
     /// Shows the window in front.
     void present();
 
-    /// Shows or hides the window, as its option says.
+    /// Shows or hides the window, as its option says. A window that comes up comes in front.
     void restoreVisibility();
 
 signals:
