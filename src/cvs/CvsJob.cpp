@@ -17,7 +17,7 @@ constexpr int reportingStatus = CvsCommand::STATUS | CvsCommand::FAKE_UPDATE | C
                                 CvsCommand::CHECKOUT | CvsCommand::COMMIT;
 
 /// cvs writes line by line, and being woken for each costs far more than parsing it. So output that
-/// trickles is left to gather.
+/// trickles is left to gather in the pipe.
 constexpr qsizetype smallRead = 32 * 1024;
 constexpr std::chrono::milliseconds readPause{20};
 
@@ -40,6 +40,7 @@ CvsJob::CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObje
       m_scratchFiles(scratchFiles),
       m_output(OutputParser::create(command))
 {
+    connect(&m_outputPipe, &OutputPipe::readyRead, this, &CvsJob::_readStdout);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &CvsJob::_readStdout);
     connect(&m_process, &QProcess::readyReadStandardError, this, &CvsJob::_readStderr);
     connect(&m_process, &QProcess::errorOccurred, this, &CvsJob::_error);
@@ -70,7 +71,9 @@ void CvsJob::start(const CvsInvocation& invocation)
     }
 
     m_process.setWorkingDirectory(invocation.workingDirectory);
+    m_outputPipe.attach(m_process);
     m_process.start(commandLine << invocation.arguments);
+    m_outputPipe.detachChild();
     if (const qint64 id = m_process.processId(); id != 0)
         m_janitor.emplace(invocation.workingDirectory, id, !(m_command.type() & CvsCommand::queries));
 }
@@ -94,9 +97,13 @@ void CvsJob::abortAtLock()
 
 void CvsJob::_readStdout()
 {
-    const QByteArray bytes = m_process.readAllStandardOutput();
+    // Where the pipe could not be made, QProcess reads in its place.
+    const QByteArray bytes = m_outputPipe.takeAll() + m_process.readAllStandardOutput();
+    if (bytes.isEmpty())
+        return;
+
     if (bytes.size() < smallRead)
-        m_process.pauseReading(readPause);
+        m_outputPipe.pause(readPause);
     if (m_command.type() == CvsCommand::REVISION_CHECKOUT)
         m_revisionContents += bytes;
 
@@ -154,6 +161,7 @@ void CvsJob::_processEnded(int exitCode, QProcess::ExitStatus exitStatus)
         m_janitor->dismiss();
     m_janitor.reset();
 
+    _readStdout();
     _publish(m_errors.finish(), Format::Italic);
 
     // The last line of a process that crashed may name half a file.

@@ -7,6 +7,7 @@
 #include "cvs/parsers/ErrorParser.h"
 #include "foundation/CustomProcess.h"
 #include "foundation/Format.h"
+#include "foundation/OutputPipe.h"
 
 #include <QColor>
 #include <QObject>
@@ -74,5 +75,6 @@ private:
     bool m_aborted = false;
     bool m_abortsAtLock = false;
     std::optional<LockJanitor> m_janitor; ///< Before the process, so as to outlive it.
+    OutputPipe m_outputPipe{this};        ///< Before the process, which must not write into a closed pipe.
     CustomProcess m_process{this};
 };

@@ -1,24 +1,12 @@
 #include "foundation/CustomProcess.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
-
-#include <fcntl.h>
 
 namespace {
 
 /// How long a child may take to clean up, in milliseconds. Asked to terminate, cvs removes its locks from
 /// the repository; killed, it leaves them to block everyone.
 constexpr int grace = 3000;
-
-/// Lets a child write on while nobody reads. Where this fails, it only has to wait sooner.
-void widenPipe([[maybe_unused]] qintptr descriptor)
-{
-#ifdef F_SETPIPE_SZ
-    constexpr int capacity = 256 * 1024;
-    fcntl(static_cast<int>(descriptor), F_SETPIPE_SZ, capacity);
-#endif
-}
 
 } // namespace
 
@@ -59,18 +47,6 @@ void CustomProcess::stop()
         if (processId() == child)
             kill();
     });
-}
-
-void CustomProcess::pauseReading(std::chrono::milliseconds duration)
-{
-    // QProcess has no switch for this, but it watches its pipes through notifiers that are its children.
-    for (QSocketNotifier* notifier : findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly)) {
-        if (notifier->type() != QSocketNotifier::Read || !notifier->isEnabled())
-            continue;
-        widenPipe(notifier->socket());
-        notifier->setEnabled(false);
-        QTimer::singleShot(duration, notifier, [notifier] { notifier->setEnabled(true); });
-    }
 }
 
 void CustomProcess::setAutoDelete()

@@ -4,8 +4,6 @@
 
 #include <QProcess>
 
-#include <chrono>
-
 /// A child process that does not outlive its object, and gets the chance to clean up before it goes.
 class CustomProcess : public QProcess, private Counter
 {
@@ -26,9 +24,6 @@ public:
     /// Asks the child to terminate, and kills it if it has not ended after a short grace. Returns at
     /// once; `finished()` follows.
     void stop();
-
-    /// Takes no notice of the child for @p duration, so that what it writes meanwhile comes in one piece.
-    void pauseReading(std::chrono::milliseconds duration);
 
     /// Makes the object delete itself once the child has ended.
     void setAutoDelete();

@@ -1,8 +1,10 @@
 #include "ScratchDirectory.h"
 #include "foundation/Command.h"
 #include "foundation/CustomProcess.h"
+#include "foundation/OutputPipe.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -63,6 +65,28 @@ private slots:
         QVERIFY(process.waitForFinished(patience));
         QCOMPARE(readAvailable(process), QByteArray("a\0b", 3));
         QCOMPARE(readAvailable(process), "");
+    }
+
+    void anOutputPipeThatPausesStillSeesTheEnd()
+    {
+        for (const bool paused : {false, true}) {
+            CustomProcess process;
+            OutputPipe output;
+            const QSignalSpy arrivals(&output, &OutputPipe::readyRead);
+            const QSignalSpy ended(&process, &QProcess::finished);
+            output.attach(process);
+            process.start(QStringList{"sh", "-c", "printf 'a\\000b'; head -c 60000 /dev/zero; echo err >&2"});
+            output.detachChild();
+            if (paused)
+                output.pause(std::chrono::hours(1));
+
+            QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && (paused || !arrivals.isEmpty()), patience);
+            QCOMPARE(output.takeAll(), QByteArray("a\0b", 3) + QByteArray(60000, '\0'));
+            QCOMPARE(output.takeAll(), "");
+            QCOMPARE(process.readAllStandardOutput(), "");
+            QCOMPARE(process.readAllStandardError(), "err\n");
+            QCOMPARE(arrivals.isEmpty(), paused);
+        }
     }
 
     void aChildMayCleanUpButNotStay_data()
