@@ -191,13 +191,12 @@ void MainWindow::_setFile(const File& name)
     DebugOutput::trace(1, "MainWindow::_setFile - file: ", name);
 
     const File file = QDir::cleanPath(name.expand());
-    const bool isDirectory = file.isDirectory();
-    const File directory = isDirectory ? file : file.path();
+    m_revisions->setFile(file.isDirectory() ? File() : file);
 
+    // A folder that is only selected in the list is not where the user is.
+    const File directory = m_browser->path();
     const QString title = directory.localName();
     setWindowTitle(title.isEmpty() ? m_application.applicationName() : tr("%1 - Quorlend").arg(title));
-
-    m_revisions->setFile(isDirectory ? File() : file);
     m_menu->recentFilesMenu().setCurrentFile(directory);
 }
 

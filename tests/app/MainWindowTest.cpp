@@ -7,10 +7,12 @@
 #include "debug/DebugMenu.h"
 #include "dialogs/HelpDialog.h"
 #include "dialogs/HelpManager.h"
+#include "files/XmlFileList.h"
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
 #include "framework/DockWidget.h"
 #include "framework/InformationDialog.h"
+#include "navigation/RecentFilesMenu.h"
 #include "navigation/path/PathEditor.h"
 #include "support/CvsRepository.h"
 #include "support/gui/ModalAnswer.h"
@@ -217,6 +219,28 @@ private slots:
         const RunningProgram second(QDir::homePath());
         QVERIFY(QTest::qWaitForWindowExposed(&second.window()));
         QCOMPARE(second.window().placesDock().width(), usual + 100);
+    }
+
+    void theTitleAndTheRecentFilesFollowTheShownDirectory()
+    {
+        const QTemporaryDir top;
+        const File shown = top.filePath("sub");
+        QVERIFY(QDir(top.path()).mkpath("sub/CVS"));
+        const RunningProgram program(shown);
+        const auto recent = [&] {
+            return std::pair(program.window().findChild<RecentFilesMenu*>()->currentFile().file(),
+                             program.application().recentFiles()->files());
+        };
+
+        program.click("CVS");
+        EVENTUALLY(program.selectedNames() == QStringList{"CVS"});
+        QVERIFY(program.window().windowTitle().startsWith("sub - Quorlend"));
+        QCOMPARE(recent(), std::pair(shown, File::List{shown}));
+
+        program.doubleClick("CVS");
+        EVENTUALLY_COMPARE(program.browser().path(), File("CVS").addPath(shown));
+        QVERIFY(program.window().windowTitle().startsWith("CVS - Quorlend"));
+        QCOMPARE(recent().first, File("CVS").addPath(shown));
     }
 
     void anInvalidLocationIsRefused()
