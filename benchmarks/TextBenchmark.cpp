@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::array boxRowCounts{2'000, 20'000, 200'000};
 constexpr std::array logPieceCounts{10'000, 100'000, 1'000'000};
+constexpr std::array appendedLineCounts{1'000, 10'000, 100'000};
 constexpr int runs = 3;
 
 /// Returns the milliseconds of processor time that @p action takes, which other programs hardly disturb.
@@ -129,6 +130,20 @@ void measureLog()
     };
     reportCatchUp("log: catch up, one format", 0);
     reportCatchUp("log: catch up, bold every third line", 3);
+
+    report("log: append to a full log, shown", appendedLineCounts, [](int pieces) {
+        LogWidget log;
+        log.show();
+        log.append(QString("cvs status: Examining a/directory\n").repeated(LogWidget::maximumLineCount));
+        return timeOf([&] {
+            for (int piece = 0; piece < pieces / 10; ++piece) {
+                for (int line = 0; line < 10; ++line)
+                    log.append(QString("Up-to-date - file%1\n").arg(piece));
+                // Lines come in bursts, as cvs writes them.
+                QCoreApplication::processEvents();
+            }
+        });
+    });
 }
 
 } // namespace

@@ -65,8 +65,10 @@ private:
         connect(cvs, SIGNAL(commandRemoved(CvsCommand)), SLOT(_noteCommandEnded()));
         connect(cvs, SIGNAL(commandCompleted(CvsCommand)), SLOT(_noteCommandEnded()));
 
-        const QHash<QString, Steps> scenarios{
-            {"open", _open()}, {"selected", _workOnAllFiles()}, {"revisions", _scrollRevisions()}};
+        const QHash<QString, Steps> scenarios{{"open", _open()},
+                                              {"selected", _workOnAllFiles()},
+                                              {"revisions", _scrollRevisions()},
+                                              {"refreshes", _refreshWithTheLogOpen()}};
         new Probe(scenarios.value(qEnvironmentVariable("PROBE_SCENARIO"), _open()), this);
     }
 
@@ -94,6 +96,16 @@ private:
             {"log", [this] { m_window->showLogAction()->trigger(); }},
             {"update", [this] { m_browser->cvsUpdateAction()->trigger(); }, _cvsEnded()},
         };
+    }
+
+    /// Refreshes all files twenty times while the log, which shows each status, is open.
+    Steps _refreshWithTheLogOpen()
+    {
+        Steps steps = _open();
+        steps.append({"log", [this] { m_window->showLogAction()->trigger(); }});
+        for (int refresh = 0; refresh < 20; ++refresh)
+            steps.append({"refresh", [this] { m_window->reloadAction()->trigger(); }, _cvsEnded()});
+        return steps;
     }
 
     /// Goes up from the latest revision to the first, a page at each beat.

@@ -7,11 +7,16 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtMath>
 
 namespace {
 
 constexpr int longLogLineCount = 1000;
+
+/// Dropping lines has the whole document laid out again, a tenth of a second for a full log, so they go
+/// this many at a time.
+constexpr int droppedLineCount = LogWidget::maximumLineCount / 10;
 
 /// This many characters are laid out in about a hundredth of a second.
 constexpr qsizetype fullPieceSize = 16'000;
@@ -67,7 +72,7 @@ void LogWidget::append(const QString& text, Format::TextFormatFlags format, cons
     const Piece piece{text, charFormat(format, color.isValid() ? color : palette().color(QPalette::Text))};
     const bool isShort = document()->blockCount() + text.count(u'\n') < longLogLineCount;
     if (m_backlog.isEmpty() && (isVisible() || isShort))
-        _insert(piece);
+        _insert({piece});
     else
         _postpone(piece);
 }
@@ -75,6 +80,7 @@ void LogWidget::append(const QString& text, Format::TextFormatFlags format, cons
 void LogWidget::clear()
 {
     m_backlog.clear();
+    m_backlogLineCount = 0;
     clearBoxSelection();
     QTextEdit::clear();
 }
@@ -108,46 +114,101 @@ void LogWidget::wheelEvent(QWheelEvent* event)
     TextEditor::wheelEvent(event);
 }
 
-void LogWidget::_insert(const Piece& piece)
+void LogWidget::_insert(const QList<Piece>& pieces)
 {
     QTextCursor cursor = textCursor();
-    const int anchor = cursor.anchor();
-    const int position = cursor.position();
+    int anchor = cursor.anchor();
+    int position = cursor.position();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(piece.text, piece.format);
+    // One edit block lays the text out once, however many pieces it has.
+    cursor.beginEditBlock();
+    for (const Piece& piece : pieces)
+        cursor.insertText(piece.text, piece.format);
+    cursor.endEditBlock();
+    const int dropped = _dropOldLines();
     if (!m_locked) {
         setTextCursor(cursor);
         return;
     }
 
     // The insertion has pushed along any cursor or selection that touched the end.
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+    cursor.setPosition(std::max(0, anchor - dropped));
+    cursor.setPosition(std::max(0, position - dropped), QTextCursor::KeepAnchor);
+    if (textCursor().anchor() != cursor.anchor() || textCursor().position() != cursor.position()) {
         const ScrollPositionKeeper keeper(*this);
         setTextCursor(cursor);
     }
 }
 
+int LogWidget::_dropOldLines()
+{
+    // The last block follows the last line break, and is no line of its own until text comes after it.
+    const int lineCount = document()->blockCount() - 1;
+    if (lineCount <= maximumLineCount)
+        return 0;
+    const int surplus = lineCount - maximumLineCount + droppedLineCount;
+
+    QTextCursor oldest(document());
+    oldest.setPosition(document()->findBlockByNumber(surplus).position(), QTextCursor::KeepAnchor);
+    const int dropped = oldest.position();
+    oldest.removeSelectedText();
+    return dropped;
+}
+
 void LogWidget::_postpone(const Piece& piece)
 {
+    m_backlogLineCount += piece.text.count(u'\n');
     Piece* last = m_backlog.isEmpty() ? nullptr : &m_backlog.last();
     if (last && last->format == piece.format && last->text.size() < fullPieceSize) {
         last->text += piece.text;
-        return;
+    } else {
+        if (last)
+            last->text.squeeze();
+        m_backlog.append(piece);
     }
+    _dropOldBacklog();
+}
 
-    if (last)
-        last->text.squeeze();
-    m_backlog.append(piece);
+void LogWidget::_dropOldBacklog()
+{
+    if (m_backlogLineCount < maximumLineCount)
+        return;
+
+    // The lines of the document are older still.
+    if (!document()->isEmpty())
+        QTextEdit::clear();
+    while (m_backlogLineCount > maximumLineCount) {
+        QString& oldest = m_backlog.first().text;
+        const qsizetype lineCount = oldest.count(u'\n');
+        const qsizetype surplus = m_backlogLineCount - maximumLineCount;
+        if (lineCount <= surplus) {
+            m_backlogLineCount -= lineCount;
+            m_backlog.removeFirst();
+            continue;
+        }
+        qsizetype end = 0;
+        for (qsizetype line = 0; line < surplus; ++line)
+            end = oldest.indexOf(u'\n', end) + 1;
+        oldest.remove(0, end);
+        m_backlogLineCount -= surplus;
+    }
 }
 
 void LogWidget::_catchUp()
 {
-    if (m_backlog.isEmpty() || !isVisible())
+    if (m_backlog.isEmpty() || !isVisible()) {
         m_catchUpTimer.stop();
-    else
-        _insert(m_backlog.takeFirst());
+        return;
+    }
+
+    QList<Piece> batch;
+    qsizetype size = 0;
+    while (!m_backlog.isEmpty() && size < fullPieceSize) {
+        size += m_backlog.first().text.size();
+        m_backlogLineCount -= m_backlog.first().text.count(u'\n');
+        batch.append(m_backlog.takeFirst());
+    }
+    _insert(batch);
 }
 
 void LogWidget::_saveWrapMode(bool wrap)

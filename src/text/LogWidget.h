@@ -9,12 +9,16 @@
 /// end unless the user has scrolled away from it.
 ///
 /// A line takes ten times more memory in the document than as a string. So once a log is long, what comes
-/// while it is hidden waits in a backlog, and enters the document piece by piece when the log is shown.
+/// while it is hidden waits in a backlog, and enters the document a batch of pieces at a time when the log is
+/// shown. Document and backlog each keep at most the last maximumLineCount lines; the document drops the
+/// oldest a tenth of that at a time.
 class LogWidget : public TextEditor
 {
     Q_OBJECT
 
 public:
+    static constexpr int maximumLineCount = 100'000;
+
     explicit LogWidget(QWidget* parent = nullptr);
 
     /// Keeps the wrap mode in the option `<name>_WRAP`.
@@ -44,8 +48,10 @@ private:
         QTextCharFormat format;
     };
 
-    void _insert(const Piece& piece);
+    void _insert(const QList<Piece>& pieces);
+    [[nodiscard]] int _dropOldLines();
     void _postpone(const Piece& piece);
+    void _dropOldBacklog();
     void _catchUp();
     void _saveWrapMode(bool wrap);
     void _verticalScrollBarMoved(int value);
@@ -54,5 +60,6 @@ private:
     QString m_wrapOptionName;
     bool m_locked = false;
     QList<Piece> m_backlog;
+    qsizetype m_backlogLineCount = 0;
     QTimer m_catchUpTimer;
 };

@@ -164,6 +164,43 @@ private slots:
         QTRY_COMPARE(log.toPlainText(), "First\n" + lines);
     }
 
+    void keepsTheLastLinesOnly_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden, in the backlog") << false;
+    }
+
+    void keepsTheLastLinesOnly()
+    {
+        QFETCH(bool, shown);
+        LogWidget log;
+        if (shown)
+            activate(log);
+        appendLines(log, 2000);
+        const int count = LogWidget::maximumLineCount;
+        QString lines;
+        for (int line = 0; line < count; ++line)
+            lines += QString("line %1\n").arg(line);
+        log.append(lines);
+        for (int line = count; line < count + 10; ++line)
+            log.append(QString("line %1\n").arg(line), line % 3 ? Format::Default : Format::Bold);
+        if (!shown)
+            activate(log);
+
+        // The last block is the empty one after the last line break.
+        const QTextDocument& document = *log.document();
+        QTRY_COMPARE(document.lastBlock().previous().text(), QString("line %1").arg(count + 9));
+        const int kept = document.blockCount() - 1;
+        QCOMPARE_LE(kept, count);
+        QCOMPARE_GE(kept, count / 2);
+        const int first = count + 10 - kept;
+        QCOMPARE(document.firstBlock().text(), QString("line %1").arg(first));
+        for (const int line : {count + 7, count + 8})
+            QCOMPARE(QTextCursor(document.findBlockByNumber(line - first)).charFormat().fontWeight(),
+                     line % 3 ? QFont::Normal : QFont::Bold);
+    }
+
     void noKeyChangesIt()
     {
         ShownEditor<LogWidget> log;
