@@ -3,6 +3,7 @@
 #include "app/ConfigurationDialog.h"
 #include "app/InterruptSignals.h"
 #include "app/MainWindow.h"
+#include "app/Shutdown.h"
 #include "app/commands/ModalNotice.h"
 #include "files/XmlFileList.h"
 #include "foundation/DebugOutput.h"
@@ -51,6 +52,7 @@ bool Application::realizeWidget()
     m_mainWindow->centerOnDesktop();
     m_mainWindow->setWindowTitle(applicationName());
     m_mainWindow->show();
+    m_shutdown = new Shutdown(*m_mainWindow, this);
 
     const QString file = commandLineParser(_arguments()).orphans().value(0, Util::workingDirectory());
     m_mainWindow->open(FileRecord(file));
@@ -63,6 +65,14 @@ void Application::usage() const
 {
     _usage("quorlend", tr("[options] [file]"));
     commandLineParser().usage();
+}
+
+void Application::requestQuit(QuitRequest request)
+{
+    if (m_shutdown)
+        m_shutdown->request(request);
+    else
+        BaseApplication::requestQuit(request);
 }
 
 QString Application::applicationVersion() const

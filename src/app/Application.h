@@ -7,6 +7,7 @@
 
 class MainWindow;
 class ScratchFileMonitor;
+class Shutdown;
 class XmlFileList;
 
 /// The application object of Quorlend. It builds the main window once this process has been accepted as
@@ -23,6 +24,9 @@ public:
     bool initApplicationManager() override;
     bool realizeWidget() override;
     void usage() const override;
+
+    /// Lets a cvs command that writes end first, asking the user whether to wait for it.
+    void requestQuit(QuitRequest request) override;
 
     [[nodiscard]] QString applicationName() const override { return "Quorlend"; }
     [[nodiscard]] QString applicationVersion() const override;
@@ -50,6 +54,7 @@ private:
 
     int m_busyCount = 0;
     ScratchFileMonitor* m_scratchFileMonitor = nullptr;
+    Shutdown* m_shutdown = nullptr;
     std::unique_ptr<XmlFileList> m_recentFiles;
     std::unique_ptr<MainWindow> m_mainWindow;
 };

@@ -1,6 +1,7 @@
 #include "app/InterruptSignals.h"
 
 #include "foundation/DebugOutput.h"
+#include "foundation/Singleton.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -35,7 +36,10 @@ void endEventLoop()
     DebugOutput::trace(1, "interrupt - Recieved signal ", number);
     // Only SIGINT comes from somebody at the terminal; the others come from a session that ends.
     terminating |= number != SIGINT;
-    QCoreApplication::exit(0);
+    if (auto* application = Singleton::get().application())
+        application->requestQuit(BaseCoreApplication::QuitRequest::FromOutside);
+    else
+        QCoreApplication::exit(0);
 }
 
 } // namespace

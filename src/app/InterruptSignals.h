@@ -1,6 +1,7 @@
 #pragma once
 
-/// Makes SIGINT, SIGTERM and SIGHUP end the event loop, so that the program shuts down as it does for "Exit".
+/// Makes SIGINT, SIGTERM and SIGHUP end the program as "Exit" does, though without a question: a cvs command
+/// that writes is let end first, unless a second signal comes.
 namespace InterruptSignals {
 
 /// Catches the signals from now on. One that comes before the event loop runs is kept for it.

@@ -36,6 +36,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -146,14 +147,28 @@ void MainWindow::idle()
     m_busyWidget->stop();
 }
 
+void MainWindow::showQuitting(const CvsCommand& write)
+{
+    DebugOutput::write("MainWindow::showQuitting.\n");
+    setWindowTitle(tr("Waiting for %1 - Quorlend").arg(write.name()));
+    m_statusBar->label().setText(tr("Waiting for '%1' to end, then quitting").arg(write.name()));
+    m_statusBar->label().setToolTip({});
+
+    // The menus stay, for "Exit" to offer quitting at once.
+    centralWidget()->setEnabled(false);
+    m_placesDock->setEnabled(false);
+    for (QToolBar* toolBar : findChildren<QToolBar*>())
+        toolBar->setEnabled(false);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     DebugOutput::write("MainWindow::closeEvent.\n");
-    _saveConfiguration();
-    event->accept();
 
-    // quit() would close the log and the command list first, and they would be stored as hidden.
-    QCoreApplication::exit(0);
+    // The window stays until the event loop ends: quitting may have to wait for cvs, or the user may be
+    // asked. Quitting saves the configuration.
+    event->ignore();
+    m_application.requestQuit(BaseCoreApplication::QuitRequest::FromUser);
 }
 
 void MainWindow::_saveConfiguration()

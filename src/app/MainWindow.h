@@ -55,6 +55,9 @@ public slots:
     void busy();
     void idle();
 
+    /// Shows that the program ends once @p write has, and takes no more work meanwhile.
+    void showQuitting(const CvsCommand& write);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -60,6 +60,12 @@ bool BaseCoreApplication::realizeWidget()
     return !std::exchange(m_realized, true);
 }
 
+void BaseCoreApplication::requestQuit(QuitRequest)
+{
+    // Not quit(), which first closes the windows and lets any of them refuse.
+    QCoreApplication::exit(0);
+}
+
 CommandLineParser BaseCoreApplication::commandLineParser(const CommandLineArguments& arguments,
                                                          bool ignoreWarnings) const
 {
@@ -96,9 +102,10 @@ bool BaseCoreApplication::_processCommand(const ServerCommand& command)
         realizeWidget();
         return true;
     case ServerCommand::DENIED:
-    case ServerCommand::ABORT:
-        // Not quit(), which first closes the windows and lets any of them refuse.
         QCoreApplication::exit(0);
+        return true;
+    case ServerCommand::ABORT:
+        requestQuit(QuitRequest::FromOutside);
         return true;
     default:
         return false;

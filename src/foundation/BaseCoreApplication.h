@@ -29,6 +29,17 @@ public:
     /// Returns true the first time only. An override calls it first, and then builds its windows.
     virtual bool realizeWidget();
 
+    /// Who asks the program to end: somebody at its window, or a signal or another instance, which waits
+    /// for no answer.
+    enum class QuitRequest
+    {
+        FromUser,
+        FromOutside
+    };
+
+    /// Ends the event loop. An override may first let work end that must not be cut short.
+    virtual void requestQuit(QuitRequest request);
+
     /// Prints the help on standard output.
     virtual void usage() const = 0;
 

@@ -75,8 +75,7 @@ bool BaseApplication::realizeWidget()
 
     m_closeAction = new QAction(IconEngine::get(IconNames::exit), tr("Exit"), this);
     m_closeAction->setShortcut(QKeySequence::Quit);
-    // quit() would close every window first, and they would store themselves as hidden.
-    connect(m_closeAction, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    connect(m_closeAction, &QAction::triggered, this, [this] { requestQuit(QuitRequest::FromUser); });
 
     m_configurationAction = new QAction(IconEngine::get(IconNames::configure),
                                         tr("Configure %1...").arg(applicationName()), this);

@@ -1,0 +1,165 @@
+#include "PausingRepository.h"
+#include "RunningProgram.h"
+#include "app/InterruptSignals.h"
+#include "app/WaitForCvsDialog.h"
+#include "app/commands/CvsCommandDialog.h"
+#include "app/commands/CvsCommitDialog.h"
+#include "cvs/CvsInterface.h"
+#include "framework/StatusBarLabel.h"
+#include "support/gui/ModalAnswer.h"
+#include "text/TextEditor.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <csignal>
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+const QStringList whole{"a/x 1.2 1.2", "b/y 1.2 1.2"};
+/// What a cvs stopped in the middle leaves: the working copy does not know the revision that it committed.
+const QStringList half{"a/x 1.1 1.2", "b/y 1.1 1.1"};
+
+/// Commits the whole working copy, and returns once cvs has written part of it. A status waits behind.
+void startCommit(const RunningProgram& program, const PausingRepository& repository)
+{
+    EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+    auto commit = ModalAnswer::to<CvsCommitDialog>([](CvsCommitDialog& dialog) {
+        dialog.commentEditor().setPlainText("both");
+        ModalAnswer::click(dialog, "Commit");
+    });
+    program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+    QVERIFY(commit.wait());
+    EVENTUALLY(repository.hasPaused());
+    program.browser().cvsInterface().logStatus(program.browser().path());
+}
+
+/// Tells whether the window shows that it waits for the commit, and has dropped what was to follow.
+bool showsWaiting(const RunningProgram& program)
+{
+    return program.window().windowTitle().startsWith("Waiting for cvs commit - Quorlend") &&
+           program.window().findChild<StatusBarLabel*>()->text() ==
+               "Waiting for 'cvs commit' to end, then quitting" &&
+           !program.window().centralWidget()->isEnabled() && program.pendingCommands() == 1;
+}
+
+/// Calls @p action once @p condition holds, while the event loop runs and @p context lives.
+void once(QObject* context, const std::function<bool()>& condition, const std::function<void()>& action)
+{
+    auto* poll = new QTimer(context);
+    poll->callOnTimeout(poll, [poll, condition, action] {
+        if (!condition())
+            return;
+        poll->deleteLater();
+        action();
+    });
+    poll->start(10);
+}
+
+void answerAndQuit(const RunningProgram& program, const PausingRepository& repository, const QString& answer)
+{
+    auto question = ModalAnswer::to<WaitForCvsDialog>([&](WaitForCvsDialog& dialog) {
+        QCOMPARE(dialog.text(), "cvs is still running 'cvs commit'. Wait for it to end?");
+        QVERIFY(dialog.okButton()->isDefault());
+        QCOMPARE(dialog.okButton()->text(), "Wait");
+        if (answer == "Escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            ModalAnswer::click(dialog, answer);
+        if (answer != "Quit Now") {
+            QVERIFY(showsWaiting(program));
+            repository.goOn();
+        }
+    });
+    QTimer::singleShot(0, &program.window(), [&program] { program.press(Qt::Key_Q, Qt::ControlModifier); });
+    QApplication::exec();
+}
+
+void signalAndQuit(const RunningProgram& program, const PausingRepository& repository, int number, bool twice)
+{
+    const bool afterQuestion = QString(QTest::currentDataTag()).endsWith("asked");
+    if (afterQuestion)
+        program.press(Qt::Key_Q, Qt::ControlModifier);
+    QTimer::singleShot(0, &program.window(), [number] { ::kill(::getpid(), number); });
+    once(
+        &program.window(), [&] { return showsWaiting(program) && !QApplication::activeModalWidget(); },
+        [&] {
+            if (twice)
+                ::kill(::getpid(), number);
+            else
+                repository.goOn();
+        });
+    QApplication::exec();
+}
+
+} // namespace
+
+/// Quitting while cvs writes, from the window and by signals.
+class QuitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InterruptSignals::install();
+        InterruptSignals::connectToEventLoop();
+    }
+
+    void init() { RunningProgram::forgetSettings(); }
+
+    void theWindowAsksWhetherToWait_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("revisions");
+        QTest::newRow("Wait") << "Wait" << whole;
+        QTest::newRow("Escape") << "Escape" << whole;
+        QTest::newRow("Quit Now") << "Quit Now" << half;
+    }
+    void theWindowAsksWhetherToWait()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, revisions);
+        const PausingRepository repository;
+        const WorkingCopy mine = repository.changedCopy("mine");
+        {
+            const RunningProgram program(mine.directory());
+            startCommit(program, repository);
+            answerAndQuit(program, repository, answer);
+        }
+        QCOMPARE(repository.revisions(mine), revisions);
+        QCOMPARE(repository.locks(), QStringList());
+    }
+
+    void signalsLetTheWriteEnd_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGINT") << SIGINT << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::newRow("SIGTERM twice") << SIGTERM << true;
+        QTest::newRow("SIGHUP after the window asked") << SIGHUP << false;
+    }
+    void signalsLetTheWriteEnd()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, twice);
+        const PausingRepository repository;
+        const WorkingCopy mine = repository.changedCopy("mine");
+        {
+            const RunningProgram program(mine.directory());
+            startCommit(program, repository);
+            signalAndQuit(program, repository, number, twice);
+        }
+        QCOMPARE(repository.revisions(mine), twice ? half : whole);
+        QCOMPARE(repository.locks(), QStringList());
+        QVERIFY(WorkingCopy(QDir::homePath()).read(".quorlendrc").contains("<Cache"));
+    }
+};
+
+QTEST_MAIN(QuitTest)
+#include "QuitTest.moc"
