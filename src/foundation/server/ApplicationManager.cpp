@@ -102,7 +102,9 @@ void ApplicationManager::_initializeClient()
     DebugOutput::write("ApplicationManager::_initializeClient.\n");
     DebugOutput::trace(1, "ApplicationManager::_initializeClient - connecting to host: ", m_host.toString(),
                        " port: ", m_port);
-    m_state = AWAITING_REPLY;
+    // An instance that runs has a window, which no later verdict may take away: it only finds a server.
+    if (m_state != ALIVE)
+        m_state = AWAITING_REPLY;
     m_socket.abort();
 
     if (m_host.isNull() || m_port == 0) {
@@ -195,6 +197,7 @@ void ApplicationManager::_process(const ServerCommand& command)
             _settle(ALIVE, command);
         break;
     case ServerCommand::DENIED:
+        m_lostConnections = 0;
         if (m_state == AWAITING_REPLY)
             _settle(DEAD, command);
         break;

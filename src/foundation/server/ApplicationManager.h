@@ -15,7 +15,8 @@ namespace Server {
 ///
 /// Every instance connects to a server and asks. The first that finds nobody listening becomes the
 /// server, and when that one ends the others hold the same election again. There is always a verdict,
-/// and it comes from the event loop: an instance that can get no answer runs alone.
+/// and it comes from the event loop: an instance that can get no answer runs alone. An instance that runs
+/// goes on running whatever a later election says.
 class ApplicationManager : public QObject, private Counter
 {
     Q_OBJECT

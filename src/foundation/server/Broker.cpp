@@ -60,7 +60,7 @@ void Broker::_newConnection()
 void Broker::_clientConnectionClosed(Peer& peer)
 {
     DebugOutput::write("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
-    if (peer.identity)
+    if (peer.identity && !_findOwner(*peer.identity, peer))
         _broadcast(ServerCommand(*peer.identity, ServerCommand::KILLED), &peer);
     m_peers.remove_if([&](const Peer& other) { return &other == &peer; });
 }
@@ -99,6 +99,14 @@ void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
     const bool replaces = rival && parser.hasFlag("--replace");
     const bool aborts = !replaces && parser.hasFlag("--abort");
 
+    // Every start names its program. A request without it comes from an instance that has a window already
+    // and has lost its server: it stays, and takes the identity over when the one that holds it goes.
+    if (rival && request.arguments().isEmpty()) {
+        sender.identity = id;
+        sender.send(id, ServerCommand::DENIED);
+        return;
+    }
+
     if (rival && !replaces && !aborts) {
         // The newcomer gets its verdict when the rival answers, which proves that it is alive.
         ServerCommand raise(id, ServerCommand::RAISE);
@@ -108,8 +116,10 @@ void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
     }
 
     if (rival) {
-        rival->identity.reset();
-        rival->send(id, ServerCommand::ABORT);
+        for (Peer* holder = rival; holder; holder = _findOwner(id, sender)) {
+            holder->identity.reset();
+            holder->send(id, ServerCommand::ABORT);
+        }
         _broadcast(ServerCommand(id, ServerCommand::KILLED), rival);
     }
     sender.identity = id;

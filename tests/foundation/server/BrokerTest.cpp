@@ -30,6 +30,12 @@ public:
         m_client.sendCommand(command);
     }
 
+    /// Asks as an instance that runs already and has lost its server.
+    void rejoin(const QString& name)
+    {
+        m_client.sendCommand(ServerCommand(ApplicationId(name, "ann", "0"), REQUEST));
+    }
+
     /// Waits until the broker has handled all that this peer has sent, and returns what has come since the
     /// last call, such as "Accepted A".
     [[nodiscard]] QStringList heard()
@@ -94,6 +100,52 @@ private slots:
         first.send(UNLOCK, "B");
         QCOMPARE(first.heard(), QStringList());
         QCOMPARE(first.registered, QStringList());
+    }
+
+    void anInstanceThatRejoinsStaysAndIsRaisedLater()
+    {
+        Broker broker;
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer holder(broker);
+        Peer rejoiner(broker);
+        Peer bystander(broker);
+
+        holder.send(REQUEST, "A");
+        QCOMPARE(holder.heard(), QStringList{"Accepted A"});
+        rejoiner.rejoin("A");
+        QCOMPARE(rejoiner.heard(), QStringList{"Denied A"});
+        QCOMPARE(holder.heard(), QStringList());
+
+        // A still runs, so nobody hears that it has ended.
+        holder.socket.close();
+        QStringList heard;
+        QTRY_VERIFY_WITH_TIMEOUT((heard += bystander.heard(), bystander.registered == QStringList{"A"}),
+                                 patience);
+        QCOMPARE(heard, QStringList());
+
+        Peer later(broker);
+        later.send(REQUEST, "A", {"file"});
+        QCOMPARE(later.heard(), QStringList());
+        QCOMPARE(rejoiner.heard(), QStringList{"Raise A"});
+    }
+
+    void replaceEndsEveryHolder()
+    {
+        Broker broker;
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer holder(broker);
+        Peer rejoiner(broker);
+        Peer replacement(broker);
+
+        holder.send(REQUEST, "A");
+        QCOMPARE(holder.heard(), QStringList{"Accepted A"});
+        rejoiner.rejoin("A");
+        QCOMPARE(rejoiner.heard(), QStringList{"Denied A"});
+        replacement.send(REQUEST, "A", {"--replace"});
+        QCOMPARE(replacement.heard(), QStringList({"Killed A", "Accepted A"}));
+        QCOMPARE(holder.heard(), QStringList{"Abort A"});
+        QCOMPARE(rejoiner.heard(), QStringList({"Abort A", "Killed A"}));
+        QCOMPARE(replacement.registered, QStringList{"A"});
     }
 
     void anotherAccountCannotReachAnInstance()

@@ -54,12 +54,15 @@ public:
         m_process.start(call + arguments);
     }
 
-    /// Waits for the next command that the instance reports.
+    /// Waits for the next command that the instance reports, while this process goes on serving.
     QString next()
     {
-        while (!m_output.contains(';') &&
-               (m_process.bytesAvailable() > 0 || m_process.waitForReadyRead(patience)))
-            m_output += m_process.readAll();
+        (void)QTest::qWaitFor(
+            [this] {
+                m_output += m_process.readAll();
+                return m_output.contains(';') || m_process.state() == QProcess::NotRunning;
+            },
+            patience);
 
         const qsizetype length = m_output.indexOf(';') + 1;
         const QString report = QString::fromUtf8(m_output.left(length)).remove(u';');
@@ -75,12 +78,72 @@ public:
                m_process.exitCode() == 0;
     }
 
+    /// Returns the commands reported since the last call, without waiting.
+    QStringList reported()
+    {
+        m_output += m_process.readAll();
+        const qsizetype length = m_output.lastIndexOf(';') + 1;
+        QStringList reports = QString::fromUtf8(m_output.left(length)).split(u';', Qt::SkipEmptyParts);
+        m_output.remove(0, length);
+        return reports;
+    }
+
+    [[nodiscard]] bool runs() const { return m_process.state() == QProcess::Running; }
+
     void crash() { m_process.kill(); }
 
 private:
     CustomProcess m_process;
     QByteArray m_output;
 };
+
+/// A server that lets every instance run, as one that was too slow to answer in time would.
+class Pushover : public QObject
+{
+public:
+    explicit Pushover(quint16 port)
+    {
+        m_server.listen(QHostAddress::LocalHost, port);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            auto* const client = new Client(this, m_server.nextPendingConnection());
+            connect(client, &Client::commandAvailable, client, [client](const ServerCommand& command) {
+                if (command.command() == ServerCommand::REQUEST)
+                    client->sendCommand(ServerCommand(command.id(), ServerCommand::ACCEPTED));
+            });
+        });
+    }
+
+    /// Hangs up on everybody and stops listening, so that they must elect a new server.
+    void quit()
+    {
+        m_server.close();
+        for (Client* client : findChildren<Client*>())
+            client->socket().abort();
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+/// Asks the server on @p port how many instances of the test it knows, which tells that an election is over.
+qsizetype registeredAt(quint16 port)
+{
+    QTcpSocket socket;
+    Client client(nullptr, &socket);
+    QStringList registered;
+    bool answered = false;
+    QObject::connect(&client, &Client::commandAvailable, &client, [&](const ServerCommand& command) {
+        if (command.command() == ServerCommand::IDENTIFY && command.id().name() == "Test")
+            registered.append(command.id().user());
+        answered = answered || command.command() == ServerCommand::SERVER;
+    });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    client.sendCommand(ServerCommand(ApplicationId("Probe"), ServerCommand::IDENTIFY));
+
+    // The list follows the server's name, in the same transmission.
+    const auto hasAnswered = [&] { return answered || socket.state() == QAbstractSocket::UnconnectedState; };
+    return QTest::qWaitFor(hasAnswered, patience) && answered ? registered.size() : 0;
+}
 
 } // namespace
 
@@ -118,7 +181,7 @@ private slots:
         QCOMPARE(second.next(), "Accepted");
         QCOMPARE(first.next(), "Abort");
         QVERIFY(first.ends());
-        QCOMPARE(second.next(), "Accepted");
+        QTRY_COMPARE_WITH_TIMEOUT(registeredAt(m_port), 1, patience);
 
         Instance third(m_port, {"/file"});
         QCOMPARE(third.next(), "Denied");
@@ -150,14 +213,34 @@ private slots:
         QCOMPARE(right.next(), "Accepted");
 
         server.crash();
-        QCOMPARE(left.next(), "Accepted");
-        QCOMPARE(right.next(), "Accepted");
+        QTRY_COMPARE_WITH_TIMEOUT(registeredAt(m_port), 2, patience);
 
         Instance laterLeft(m_port, {"/left"}, ":1");
         Instance laterRight(m_port, {"/right"}, ":2");
         QCOMPARE(left.next(), "Raise /left");
         QCOMPARE(right.next(), "Raise /right");
         QVERIFY(laterLeft.ends() && laterRight.ends());
+    }
+
+    void windowsOutliveTheirServer()
+    {
+        Pushover slowServer(m_port);
+        Instance left(m_port);
+        Instance right(m_port);
+        QCOMPARE(left.next(), "Accepted");
+        QCOMPARE(right.next(), "Accepted");
+
+        // Both run with one identity. Whichever the new server takes for it, the other one goes on too.
+        slowServer.quit();
+        QTRY_VERIFY_WITH_TIMEOUT(registeredAt(m_port) > 0, patience);
+        Instance later(m_port, {"/file"});
+        QCOMPARE(later.next(), "Denied");
+        QVERIFY(later.ends());
+
+        QStringList reports;
+        QTRY_VERIFY_WITH_TIMEOUT(!(reports += left.reported() + right.reported()).isEmpty(), patience);
+        QCOMPARE(reports.join(", "), "Raise /file");
+        QVERIFY(left.runs() && right.runs());
     }
 
     void thereIsAlwaysAVerdict_data()
