@@ -17,5 +17,5 @@ int main(int argc, char* argv[])
     Singleton::get().setApplication(&application);
     if (application.initApplicationManager())
         QApplication::exec();
-    return 0;
+    return application.exitCode();
 }

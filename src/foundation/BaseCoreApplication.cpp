@@ -19,6 +19,9 @@ BaseCoreApplication::BaseCoreApplication(QObject* parent, const CommandLineArgum
 BaseCoreApplication::~BaseCoreApplication()
 {
     DebugOutput::write("BaseCoreApplication::~BaseCoreApplication.\n");
+    // A command line that is refused changes nothing.
+    if (m_exitCode == invalidArguments)
+        return;
     emit saveConfiguration();
     OptionStore::write();
 }
@@ -39,6 +42,11 @@ bool BaseCoreApplication::initApplicationManager()
     }
     if (parser.hasFlag("--version")) {
         _printVersion();
+        return false;
+    }
+    if (const QString error = ApplicationManager::argumentError(parser); !error.isEmpty()) {
+        Console::printError(applicationName().toLower() + ": " + error + u'\n');
+        m_exitCode = invalidArguments;
         return false;
     }
     if (parser.hasFlag("--no-server")) {

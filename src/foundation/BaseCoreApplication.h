@@ -26,6 +26,9 @@ public:
     /// called at once for "--no-server", else when this instance has been accepted.
     virtual bool initApplicationManager();
 
+    /// Returns what the process should exit with: not 0 when the command line was refused.
+    [[nodiscard]] int exitCode() const { return m_exitCode; }
+
     /// Returns true the first time only. An override calls it first, and then builds its windows.
     virtual bool realizeWidget();
 
@@ -82,7 +85,11 @@ private:
     void _printVersion() const;
     void _updateConfiguration();
 
+    /// The exit code of a command line that is refused, as other programs use it.
+    static constexpr int invalidArguments = 2;
+
     std::unique_ptr<Server::ApplicationManager> m_applicationManager;
     CommandLineArguments m_arguments;
     bool m_realized = false;
+    int m_exitCode = 0;
 };

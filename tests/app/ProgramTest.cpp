@@ -74,6 +74,19 @@ private slots:
         QVERIFY(program.readAll().contains(answer));
     }
 
+    void refusesAPortThatIsNone()
+    {
+        QProcess program;
+        program.start(QUORLEND_PROGRAM, {"--server-port", "abc"});
+        QVERIFY(program.waitForFinished(patience));
+        QVERIFY(program.exitStatus() == QProcess::NormalExit && program.exitCode() != 0);
+        QCOMPARE(
+            program.readAllStandardError(),
+            "quorlend: invalid value 'abc' for option --server-port: a port is a number from 1 to 65535\n");
+        QCOMPARE(program.readAllStandardOutput(), "");
+        QVERIFY(!QFile::exists(QDir::home().filePath(".quorlendrc")));
+    }
+
     void aSecondStartHandsItsFileOver()
     {
         const QTemporaryDir top;

@@ -140,6 +140,41 @@ private slots:
         QCOMPARE(wasRealized, runs);
     }
 
+    void refusesAPortThatIsNone_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("word") << "abc" << true;
+        QTest::newRow("too large") << "70000" << true;
+        QTest::newRow("one too large") << "65536" << true;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("number and more") << "80x" << true;
+        QTest::newRow("smallest") << "1" << false;
+        QTest::newRow("largest") << "65535" << false;
+    }
+
+    void refusesAPortThatIsNone()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, refused);
+        const ScratchDirectory scratch;
+        OptionStore::setFile(scratch / "rc");
+        QString error;
+        {
+            TestApplication application(calledWith("--no-server --server-port " + port));
+            bool runs = false;
+            error = outputOf([&] { runs = application.initApplicationManager(); }, stderr);
+            QCOMPARE(runs, !refused);
+            QCOMPARE(application.exitCode() != 0, refused);
+        }
+        OptionStore::setFile({});
+
+        const QString message =
+            "test: invalid value '%1' for option --server-port: a port is a number from 1 to 65535\n";
+        QCOMPARE(error, refused ? message.arg(port) : QString());
+        QCOMPARE((scratch / "rc").exists(), !refused);
+    }
+
     void changesOfConfigurationAreFollowed()
     {
         QCOMPARE(Follower().tabSizes, QList{2});

@@ -6,6 +6,8 @@
 #include <QNetworkProxy>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace Server {
 
@@ -18,6 +20,16 @@ constexpr int defaultTimeout = 2000;
 
 /// A server may end just as it is asked. What hangs up more often than this is some other program.
 constexpr int maximumLostConnections = 3;
+
+/// Returns the port that @p text names, if it is one.
+std::optional<quint16> toPort(const QString& text)
+{
+    bool isNumber = false;
+    const uint port = text.toUInt(&isNumber);
+    return isNumber && port > 0 && port <= std::numeric_limits<quint16>::max()
+               ? std::optional(static_cast<quint16>(port))
+               : std::nullopt;
+}
 
 } // namespace
 
@@ -69,6 +81,14 @@ CommandLineParser ApplicationManager::commandLineParser(const CommandLineArgumen
     return parser;
 }
 
+QString ApplicationManager::argumentError(const CommandLineParser& parser)
+{
+    const QString port = parser.option("--server-port");
+    if (port.isEmpty() || toPort(port))
+        return {};
+    return tr("invalid value '%1' for option --server-port: a port is a number from 1 to 65535").arg(port);
+}
+
 void ApplicationManager::setApplicationName(const QString& name)
 {
     DebugOutput::trace(1, "ApplicationManager::setApplicationName - ", name);
@@ -86,11 +106,12 @@ void ApplicationManager::initialize(const CommandLineArguments& arguments)
     const CommandLineParser parser = commandLineParser(arguments);
     if (parser.hasOption("--server-host"))
         options.setRaw("SERVER_HOST", parser.option("--server-host"));
-    if (parser.hasOption("--server-port"))
-        options.set("SERVER_PORT", parser.option("--server-port").toUInt());
+    if (const auto port = toPort(parser.option("--server-port")))
+        options.set("SERVER_PORT", *port);
 
+    // Earlier versions stored any number they were given. Port 0 would keep every instance alone for good.
     m_host = QHostAddress(options.text("SERVER_HOST"));
-    m_port = options.text("SERVER_PORT").toUShort();
+    m_port = toPort(options.text("SERVER_PORT")).value_or(defaultPort);
     DebugOutput::trace(1, "ApplicationManager::initialize - port: ", m_port);
 
     _initializeClient();
@@ -107,7 +128,7 @@ void ApplicationManager::_initializeClient()
         m_state = AWAITING_REPLY;
     m_socket.abort();
 
-    if (m_host.isNull() || m_port == 0) {
+    if (m_host.isNull()) {
         m_replyTimer.start(0);
     } else {
         _startTimer();

@@ -36,6 +36,9 @@ public:
     [[nodiscard]] static CommandLineParser commandLineParser(const CommandLineArguments& arguments = {},
                                                              bool ignoreWarnings = true);
 
+    /// Returns why the server's switches in @p parser cannot be used, or nothing when they can.
+    [[nodiscard]] static QString argumentError(const CommandLineParser& parser);
+
     /// Makes the identity of this instance from @p name and the user and display of the process.
     void setApplicationName(const QString& name);
 

@@ -253,7 +253,6 @@ private slots:
         QTest::newRow("invalid host") << QStringList{"--server-host", "no address"} << false << "Accepted";
         QTest::newRow("unreachable host")
             << QStringList{"--server-host", "255.255.255.255"} << false << "Accepted";
-        QTest::newRow("invalid port") << QStringList{"--server-port", "70000"} << false << "Accepted";
         QTest::newRow("nothing to abort") << QStringList{"--abort"} << true << "Denied";
     }
 
@@ -282,6 +281,18 @@ private slots:
         QCOMPARE(verdicts, QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(verdicts, QStringList{verdict}, patience);
         QVERIFY(manager.state() != ApplicationManager::AWAITING_REPLY);
+    }
+
+    void aPortThatIsNoneIsNeitherStoredNorUsed()
+    {
+        const TestApplication restoresTheOptions;
+        Options& options = OptionStore::get();
+        options.set("SERVER_PORT", 0); // As earlier versions stored "--server-port abc".
+
+        ApplicationManager manager;
+        manager.initialize(QStringList{"test", "--server-host", "no address", "--server-port", "70000"});
+        QCOMPARE(manager.port(), 8090);
+        QCOMPARE(options.text("SERVER_PORT"), "0");
     }
 
 private:
