@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace Server {
 
 namespace {
@@ -34,23 +36,43 @@ QByteArray encodeTransmission(const QList<ServerCommand>& commands)
 QList<ServerCommand> TransmissionParser::feed(const QByteArray& bytes)
 {
     QList<ServerCommand> commands;
+    if (m_limitExceeded)
+        return commands;
+
     m_pending += bytes;
+    qsizetype consumed = 0;
     while (!m_limitExceeded) {
-        const qsizetype start = m_pending.indexOf(startMarker);
-        const qsizetype end = start < 0 ? -1 : m_pending.indexOf(endMarker, start);
-        const qsizetype size = end < 0 ? m_pending.size() : end + endMarker.size();
+        if (m_start < 0)
+            m_start = _find(startMarker, consumed);
+        const qsizetype end = m_start < 0 ? -1 : _find(endMarker, m_start + startMarker.size());
+        const qsizetype size = (end < 0 ? m_pending.size() : end + endMarker.size()) - consumed;
 
         m_limitExceeded = size > maximumSize;
         if (end < 0 || m_limitExceeded)
             break;
 
-        commands += _parse(m_pending.sliced(start, size - start));
-        m_pending.remove(0, size);
+        commands += _parse(m_pending.sliced(m_start, end + endMarker.size() - m_start));
+        consumed += size;
+        m_start = -1;
+        m_searched = consumed;
     }
 
+    // Once per read, so that many small transmissions in one read cost no more than one large one.
     if (m_limitExceeded)
-        m_pending.clear();
+        consumed = m_pending.size();
+    m_pending.remove(0, consumed);
+    m_searched -= consumed;
+    if (m_start >= 0)
+        m_start -= consumed;
     return commands;
+}
+
+qsizetype TransmissionParser::_find(QByteArrayView marker, qsizetype from)
+{
+    // A marker may have begun in the last bytes that were searched.
+    const qsizetype position = m_pending.indexOf(marker, std::max(from, m_searched - marker.size() + 1));
+    m_searched = position < 0 ? m_pending.size() : position + marker.size();
+    return position;
 }
 
 QList<ServerCommand> TransmissionParser::_parse(const QByteArray& transmission)

@@ -27,7 +27,19 @@ public:
 private:
     QList<ServerCommand> _parse(const QByteArray& transmission);
 
+    /// Returns the position of @p marker in what is pending from @p from on, or -1. It searches only the
+    /// bytes that no earlier search for the same marker has seen.
+    qsizetype _find(QByteArrayView marker, qsizetype from);
+
     QByteArray m_pending;
+
+    /// Where the start marker of the transmission under way lies in m_pending, if it has come.
+    qsizetype m_start = -1;
+
+    /// Up to where m_pending has been searched for the marker that is awaited, so that each byte is
+    /// searched once however the input was split.
+    qsizetype m_searched = 0;
+
     bool m_limitExceeded = false;
 };
 

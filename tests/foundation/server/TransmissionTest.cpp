@@ -65,6 +65,25 @@ private slots:
         QCOMPARE(received[0].option().text(), "ü");
     }
 
+    void findsMarkersSplitAcrossReads_data()
+    {
+        QTest::addColumn<int>("pieceSize");
+        for (const int size : {1, 2, 3, 4, 5, 7})
+            QTest::addRow("%d bytes a read", size) << size;
+    }
+
+    void findsMarkersSplitAcrossReads()
+    {
+        QFETCH(int, pieceSize);
+        const QByteArray input = "<_<_t</_t" + alive + "</_<_t><c t=\"8\"/></_t>\n<_t><c t=\"5\"/></_t>";
+
+        TransmissionParser parser;
+        QList<ServerCommand> received;
+        for (qsizetype offset = 0; offset < input.size(); offset += pieceSize)
+            received += parser.feed(input.mid(offset, pieceSize));
+        QCOMPARE(typesOf(received), QList({2, 8, 5}));
+    }
+
     void copesWithAnyInput_data()
     {
         QTest::addColumn<QByteArray>("input");

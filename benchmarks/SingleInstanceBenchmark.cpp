@@ -1,0 +1,180 @@
+// Measures what peers of the single-instance server cost the instance that serves, which is the one with the
+// window: reading a transmission that arrives a byte at a time, at three sizes each ten times the one before,
+// and the share of a core that peers take which trickle bytes for half a minute.
+// Run a release build of it: build/release/benchmarks/SingleInstanceBenchmark
+// An argument picks the lines whose title contains it.
+
+#include "foundation/server/Broker.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Server;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::array transmissionSizes{2'560, 25'600, 256'000};
+constexpr int runs = 3;
+
+constexpr int tricklingPeers = 8;
+constexpr int trickledBytes = 4;
+constexpr auto trickleInterval = 1ms;
+constexpr auto trickleDuration = 30s;
+
+/// Returns the milliseconds of processor time that the calling thread has used.
+double threadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Returns a transmission of one command, @p size bytes long.
+QByteArray transmissionOf(qsizetype size)
+{
+    const QByteArray head = "<_t><c t=\"2\"><a><c>";
+    const QByteArray tail = "</c></a></c></_t>";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+/// A blocking socket of the system's, which writes whatever it is given at once.
+class RawPeer
+{
+public:
+    explicit RawPeer(quint16 port) : m_descriptor(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        const int on = 1;
+        setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    ~RawPeer() { close(m_descriptor); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    void send(QByteArrayView bytes) const
+    {
+        (void)::send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+private:
+    int m_descriptor;
+};
+
+/// Runs the event loop of this thread for @p duration, and returns the milliseconds of processor time that
+/// it took.
+double serve(std::chrono::milliseconds duration)
+{
+    const double before = threadMilliseconds();
+    QTimer::singleShot(duration, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    return threadMilliseconds() - before;
+}
+
+void printTitle(const char* title)
+{
+    std::printf("%-58s", title);
+}
+
+void measureByteByByte()
+{
+    printTitle("milliseconds to read a transmission a byte at a time:");
+    double previous = 0;
+    for (const int size : transmissionSizes) {
+        const QByteArray transmission = transmissionOf(size);
+        double best = 0;
+        for (int run = 0; run < runs; ++run) {
+            TransmissionParser parser;
+            const double before = threadMilliseconds();
+            qsizetype commands = 0;
+            for (const char byte : transmission)
+                commands += parser.feed(QByteArray(1, byte)).size();
+            const double time = threadMilliseconds() - before;
+            best = run == 0 ? time : std::min(best, time);
+            if (commands != 1)
+                std::printf(" (lost the command)");
+        }
+        std::printf("%10.2f", best);
+        if (previous > 0)
+            std::printf(" (x%5.1f)", best / previous);
+        previous = best;
+    }
+    std::printf("   (at %d, %d and %d bytes)\n", transmissionSizes[0], transmissionSizes[1],
+                transmissionSizes[2]);
+}
+
+void measureTrickle()
+{
+    printTitle("share of a core while 8 peers trickle 4 bytes a millisecond:");
+    std::fflush(stdout);
+
+    Broker broker;
+    broker.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = broker.port();
+
+    std::atomic<bool> stopped = false;
+    std::thread trickler([&] {
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (int i = 0; i < tricklingPeers; ++i)
+            peers.push_back(std::make_unique<RawPeer>(port));
+
+        // One transmission that takes all the time to arrive, and is still within the size allowed.
+        const qsizetype steps = trickleDuration / trickleInterval;
+        const QByteArray stream = transmissionOf(steps * trickledBytes);
+        timespec next{};
+        clock_gettime(CLOCK_MONOTONIC, &next);
+        for (qsizetype offset = 0; !stopped && offset < stream.size(); offset += trickledBytes) {
+            for (const auto& peer : peers)
+                peer->send(QByteArrayView(stream).sliced(
+                    offset, std::min<qsizetype>(trickledBytes, stream.size() - offset)));
+            next.tv_nsec += std::chrono::nanoseconds(trickleInterval).count();
+            if (next.tv_nsec >= 1'000'000'000) {
+                next.tv_nsec -= 1'000'000'000;
+                ++next.tv_sec;
+            }
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        }
+    });
+
+    const double used = serve(trickleDuration);
+    stopped = true;
+    trickler.join();
+    std::printf("%10.3f   (over %lld s)\n",
+                used / std::chrono::duration<double, std::milli>(trickleDuration).count(),
+                static_cast<long long>(trickleDuration.count()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QString only = argc > 1 ? QString(argv[1]) : QString();
+    const auto wanted = [&](const char* title) { return only.isEmpty() || QString(title).contains(only); };
+
+    if (wanted("byte"))
+        measureByteByByte();
+    if (wanted("trickle"))
+        measureTrickle();
+    return 0;
+}
