@@ -167,9 +167,11 @@ void ApplicationManager::_error(QAbstractSocket::SocketError error)
     DebugOutput::trace(1, "ApplicationManager::_error - error:", m_socket.errorString());
     if (error != QAbstractSocket::ConnectionRefusedError) {
         DebugOutput::trace(1, "ApplicationManager::_error - unhandled error:", m_socket.errorString());
-    } else if (m_serverInitialized) {
+    } else if (m_serverInitialized &&
+               (m_server.isListening() || ++m_lostConnections > maximumLostConnections)) {
         _runAlone();
     } else if (m_state != DEAD) {
+        // A server that has just ended may have held the port still when this one tried to listen.
         _initializeServer();
         _initializeClient();
     }

@@ -85,7 +85,7 @@ private:
     /// Whether this instance has tried to listen in the current election.
     bool m_serverInitialized = false;
 
-    /// How many connections have been lost since a server last gave a verdict.
+    /// How many connections have been lost, or elections failed, since a server last gave a verdict.
     int m_lostConnections = 0;
 
     Broker m_server;

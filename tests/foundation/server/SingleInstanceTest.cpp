@@ -131,18 +131,23 @@ qsizetype registeredAt(quint16 port)
     QTcpSocket socket;
     Client client(nullptr, &socket);
     QStringList registered;
-    bool answered = false;
+    int answers = 0;
     QObject::connect(&client, &Client::commandAvailable, &client, [&](const ServerCommand& command) {
-        if (command.command() == ServerCommand::IDENTIFY && command.id().name() == "Test")
+        if (command.command() == ServerCommand::SERVER)
+            ++answers;
+        else if (command.command() == ServerCommand::IDENTIFY && answers == 1 &&
+                 command.id().name() == "Test")
             registered.append(command.id().user());
-        answered = answered || command.command() == ServerCommand::SERVER;
     });
     socket.connectToHost(QHostAddress::LocalHost, port);
-    client.sendCommand(ServerCommand(ApplicationId("Probe"), ServerCommand::IDENTIFY));
 
-    // The list follows the server's name, in the same transmission.
-    const auto hasAnswered = [&] { return answered || socket.state() == QAbstractSocket::UnconnectedState; };
-    return QTest::qWaitFor(hasAnswered, patience) && answered ? registered.size() : 0;
+    // Each question is answered with the server's name and a list. The second answer ends the first list.
+    for (int i = 0; i < 2; ++i)
+        client.sendCommand(ServerCommand(ApplicationId("Probe"), ServerCommand::IDENTIFY));
+    const auto hasAnswered = [&] {
+        return answers == 2 || socket.state() == QAbstractSocket::UnconnectedState;
+    };
+    return QTest::qWaitFor(hasAnswered, patience) && answers == 2 ? registered.size() : 0;
 }
 
 } // namespace
