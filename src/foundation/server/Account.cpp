@@ -7,6 +7,8 @@
 
 #include <limits>
 
+#include <unistd.h>
+
 namespace Server {
 
 namespace {
@@ -71,6 +73,11 @@ Account Account::ofPeer(const QTcpSocket& socket)
     const bool isLocal =
         peer.isLoopback() || socket.localAddress().isLoopback() || peer == socket.localAddress();
     return isLocal ? Account(noUser) : Account();
+}
+
+Account Account::ofThisProcess()
+{
+    return Account(geteuid());
 }
 
 bool Account::mayReach(const Account& other) const

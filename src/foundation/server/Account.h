@@ -21,8 +21,13 @@ public:
     /// have hung up already, share an account that is no user's.
     [[nodiscard]] static Account ofPeer(const QTcpSocket& socket);
 
+    /// Returns the account that this process runs as.
+    [[nodiscard]] static Account ofThisProcess();
+
     /// Tells whether the two may act on each other's instances: unless they are different local users.
     [[nodiscard]] bool mayReach(const Account& other) const;
+
+    bool operator==(const Account& other) const = default;
 
 private:
     std::optional<uint> m_userId;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace Server {
 
@@ -17,7 +18,8 @@ void Broker::Peer::send(const ApplicationId& id, ServerCommand::CommandType type
         client->sendCommand(ServerCommand(id, type));
 }
 
-Broker::Broker(AccountLookup accountOf) : m_accountOf(std::move(accountOf))
+Broker::Broker(AccountLookup accountOf, const Limits& limits, const Account& account)
+    : m_accountOf(std::move(accountOf)), m_limits(limits), m_account(account)
 {
     m_server.setProxy(QNetworkProxy::NoProxy);
     connect(&m_server, &QTcpServer::newConnection, this, &Broker::_newConnection);
@@ -38,15 +40,19 @@ void Broker::_newConnection()
 {
     DebugOutput::write("ApplicationManager::_newConnection.\n");
     while (QTcpSocket* const socket = m_server.nextPendingConnection()) {
-        if (m_peers.size() >= maximumPeers) {
+        const Account account = m_accountOf(*socket);
+        const auto sameAccount = std::ranges::count(m_peers, account, &Peer::account);
+        if (m_peers.size() >= m_limits.peers ||
+            std::cmp_greater_equal(sameAccount, m_limits.peersPerAccount)) {
             delete socket;
             continue;
         }
 
-        Peer& peer =
-            m_peers.emplace_back(Peer{std::make_unique<Client>(nullptr, socket), m_accountOf(*socket), {}});
+        Peer& peer = m_peers.emplace_back(Peer{std::make_unique<Client>(nullptr, socket), account, {}});
+        peer.allowance = m_limits.commandBurst;
         Client* const client = peer.client.get();
         socket->setParent(client);
+        client->setMessageTimeout(m_limits.messageTimeout);
         connect(client, &Client::commandAvailable, this,
                 [this, &peer](const ServerCommand& command) { _redirect(command, peer); });
 
@@ -69,6 +75,16 @@ void Broker::_redirect(const ServerCommand& command, Peer& sender)
 {
     DebugOutput::trace(1, "ApplicationManager::_redirect - application:", command.id().name(),
                        " command: ", command.commandName());
+    if (!sender.client->isConnected())
+        return;
+    if (!_allows(sender)) {
+        if (sender.account != m_account) {
+            DebugOutput::write("ApplicationManager::_redirect - a peer of another account sends too much.\n");
+            sender.client->socket().abort();
+        }
+        return;
+    }
+
     switch (command.command()) {
     case ServerCommand::UNLOCK:
         _unlock(sender);
@@ -86,6 +102,18 @@ void Broker::_redirect(const ServerCommand& command, Peer& sender)
     default:
         _broadcast(command, &sender, sender.account);
     }
+}
+
+bool Broker::_allows(Peer& peer) const
+{
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(peer.reckoned, now);
+    peer.allowance =
+        std::min(m_limits.commandBurst, peer.allowance + elapsed.count() * m_limits.commandsPerSecond);
+    if (peer.allowance < 1)
+        return false;
+    --peer.allowance;
+    return true;
 }
 
 void Broker::_answerRequest(const ServerCommand& request, Peer& sender)

@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
@@ -12,19 +13,36 @@
 
 namespace Server {
 
+/// What one peer of a Broker may cost.
+struct PeerLimits
+{
+    std::size_t peers = 256;
+    std::size_t peersPerAccount = 32;
+
+    /// A peer may send this many commands at once, and then this many a second. Beyond that the
+    /// commands of the serving account are ignored, and a peer of another account is dropped.
+    double commandBurst = 100;
+    double commandsPerSecond = 200;
+
+    /// How long a peer may take over its first message, and over each later one once it has begun.
+    std::chrono::milliseconds messageTimeout = std::chrono::seconds(10);
+};
+
 /// The server that one instance runs for all of them, itself included. It knows which connection holds
 /// which identity, answers requests, and relays the other commands.
 ///
 /// Users share it, but each has identities of their own: no command acts on, or is relayed to, an
-/// instance of another local account.
+/// instance of another local account. No peer can take much of the time of the instance that serves,
+/// which is the one with a window, nor all of its connections.
 class Broker : public QObject
 {
 public:
     using AccountLookup = std::function<Account(const QTcpSocket&)>;
 
-    static constexpr std::size_t maximumPeers = 256;
+    using Limits = PeerLimits;
 
-    explicit Broker(AccountLookup accountOf = &Account::ofPeer);
+    explicit Broker(AccountLookup accountOf = &Account::ofPeer, const Limits& limits = {},
+                    const Account& account = Account::ofThisProcess());
     ~Broker() override;
 
     /// Sets the identity of the serving instance, which is told to those who ask.
@@ -44,7 +62,14 @@ private:
         std::unique_ptr<Client> client;
         Account account;
         std::optional<ApplicationId> identity;
+
+        /// The commands that the peer may still send now, and when that was reckoned.
+        double allowance = 0;
+        std::chrono::steady_clock::time_point reckoned = std::chrono::steady_clock::now();
     };
+
+    /// Takes one command from the allowance of @p peer, and tells whether there was one.
+    [[nodiscard]] bool _allows(Peer& peer) const;
 
     void _newConnection();
     void _clientConnectionClosed(Peer& peer);
@@ -59,6 +84,8 @@ private:
     void _broadcast(const ServerCommand& command, const Peer* except, const Account& origin = {}) const;
 
     AccountLookup m_accountOf;
+    Limits m_limits;
+    Account m_account;
     ApplicationId m_id;
     QTcpServer m_server;
     std::list<Peer> m_peers;

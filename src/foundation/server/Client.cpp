@@ -25,6 +25,9 @@ Client::Client(QObject* parent, QTcpSocket* socket)
     m_socket->setReadBufferSize(TransmissionParser::maximumSize);
     connect(m_socket, &QTcpSocket::connected, this, &Client::_startConversation);
     connect(m_socket, &QTcpSocket::readyRead, this, &Client::_readMessage);
+
+    m_messageDeadline.setSingleShot(true);
+    connect(&m_messageDeadline, &QTimer::timeout, this, &Client::_hangUp);
 }
 
 Client::~Client()
@@ -40,7 +43,15 @@ bool Client::isConnected() const
 void Client::sendCommand(const ServerCommand& command)
 {
     m_queue.append(command);
-    _sendCommands();
+    if (!std::exchange(m_isSendingLater, true))
+        QMetaObject::invokeMethod(this, &Client::_sendCommands, Qt::QueuedConnection);
+}
+
+void Client::setMessageTimeout(std::chrono::milliseconds timeout)
+{
+    m_messageDeadline.setInterval(timeout);
+    m_awaitsFirstMessage = true;
+    _watchMessages();
 }
 
 void Client::_startConversation()
@@ -52,6 +63,7 @@ void Client::_startConversation()
 
 void Client::_sendCommands()
 {
+    m_isSendingLater = false;
     if (m_queue.isEmpty() || !isConnected())
         return;
 
@@ -69,6 +81,20 @@ void Client::_readMessage()
 
     if (m_parser.limitExceeded())
         _hangUp();
+    else
+        _watchMessages();
+}
+
+void Client::_watchMessages()
+{
+    if (m_messageDeadline.interval() <= 0)
+        return;
+
+    m_awaitsFirstMessage = m_awaitsFirstMessage && m_parser.transmissionCount() == 0;
+    if (!m_awaitsFirstMessage && !m_parser.isMidMessage())
+        m_messageDeadline.stop();
+    else if (!m_messageDeadline.isActive())
+        m_messageDeadline.start();
 }
 
 void Client::_hangUp()

@@ -5,6 +5,9 @@
 #include "foundation/server/Transmission.h"
 
 #include <QObject>
+#include <QTimer>
+
+#include <chrono>
 
 class QTcpSocket;
 
@@ -12,7 +15,9 @@ namespace Server {
 
 /// One end of a connection between instances: commands in, commands out.
 ///
-/// It hangs up on a peer that would cost unbounded memory, by what it sends or by not reading.
+/// It hangs up on a peer that would cost unbounded memory, by what it sends or by not reading, and, if
+/// asked to, on one that is slow to complete a message. What is sent in one turn of the event loop leaves
+/// in one write.
 class Client : public QObject, private Counter
 {
     Q_OBJECT
@@ -28,8 +33,13 @@ public:
     [[nodiscard]] QTcpSocket& socket() const { return *m_socket; }
     [[nodiscard]] bool isConnected() const;
 
-    /// Sends @p command now, or together with the others that wait once the socket connects.
+    /// Sends @p command when the event loop comes round, or together with the others that wait once the
+    /// socket connects.
     void sendCommand(const ServerCommand& command);
+
+    /// Hangs up when the peer has not completed a message within @p timeout: the first one from now on,
+    /// and each later one from its first byte on.
+    void setMessageTimeout(std::chrono::milliseconds timeout);
 
 signals:
     void commandAvailable(const Server::ServerCommand& command);
@@ -39,11 +49,16 @@ private:
     void _sendCommands();
     void _readMessage();
     void _hangUp();
+    void _watchMessages();
 
     int m_id;
     QTcpSocket* m_socket;
     QList<ServerCommand> m_queue;
+    bool m_isSendingLater = false;
     TransmissionParser m_parser;
+
+    QTimer m_messageDeadline;
+    bool m_awaitsFirstMessage = false;
 };
 
 } // namespace Server

@@ -8,6 +8,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cctype>
 
 namespace Server {
 
@@ -52,6 +53,7 @@ QList<ServerCommand> TransmissionParser::feed(const QByteArray& bytes)
             break;
 
         commands += _parse(m_pending.sliced(m_start, end + endMarker.size() - m_start));
+        ++m_transmissionCount;
         consumed += size;
         m_start = -1;
         m_searched = consumed;
@@ -64,6 +66,11 @@ QList<ServerCommand> TransmissionParser::feed(const QByteArray& bytes)
     m_searched -= consumed;
     if (m_start >= 0)
         m_start -= consumed;
+
+    // Each blank is looked at once: those before a transmission go with it.
+    m_blanks = std::max<qsizetype>(m_blanks - consumed, 0);
+    while (m_blanks < m_pending.size() && std::isspace(static_cast<unsigned char>(m_pending[m_blanks])))
+        ++m_blanks;
     return commands;
 }
 

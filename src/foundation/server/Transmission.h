@@ -24,6 +24,12 @@ public:
     /// Tells whether a transmission was too large or nested too deeply. Nothing is read after one.
     [[nodiscard]] bool limitExceeded() const { return m_limitExceeded; }
 
+    /// Returns how many transmissions have ended, whether they held commands or not.
+    [[nodiscard]] qsizetype transmissionCount() const { return m_transmissionCount; }
+
+    /// Tells whether more than blanks has come since the last transmission ended.
+    [[nodiscard]] bool isMidMessage() const { return m_blanks < m_pending.size(); }
+
 private:
     QList<ServerCommand> _parse(const QByteArray& transmission);
 
@@ -40,6 +46,10 @@ private:
     /// searched once however the input was split.
     qsizetype m_searched = 0;
 
+    /// How many bytes at the start of m_pending are known to be blanks.
+    qsizetype m_blanks = 0;
+
+    qsizetype m_transmissionCount = 0;
     bool m_limitExceeded = false;
 };
 

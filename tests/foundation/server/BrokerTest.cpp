@@ -3,6 +3,10 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include <unistd.h>
 
 using namespace Server;
@@ -173,6 +177,77 @@ private slots:
         QCOMPARE(newcomer.heard(), QStringList());
         QCOMPARE(running.heard(), QStringList{"Raise A"});
         QCOMPARE(intruder.heard(), QStringList());
+    }
+
+    void aPeerOfAnotherAccountThatFloodsIsDropped()
+    {
+        uint nextUser = geteuid();
+        Broker broker([&](const QTcpSocket&) { return Account(nextUser); });
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer bystander(broker);
+        nextUser = geteuid() + 1;
+        std::vector<std::unique_ptr<Peer>> others;
+        for (int i = 0; i < 3; ++i)
+            others.push_back(std::make_unique<Peer>(broker));
+        for (std::size_t i = 0; i < others.size(); ++i)
+            others[i]->send(REQUEST, QString::number(i));
+        Peer& flooder = *others.front();
+        QCOMPARE(flooder.heard(), QStringList{"Accepted 0"});
+
+        // Every one of them would be answered with all the identities.
+        const QByteArray question =
+            encodeTransmission({ServerCommand(ApplicationId("0", "ann", "0"), IDENTIFY)});
+        flooder.socket.write(question.repeated(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(flooder.socket.state(), QAbstractSocket::UnconnectedState, patience);
+        QCOMPARE(bystander.heard(), QStringList{"Killed 0"});
+    }
+
+    void anotherAccountCannotTakeTheUsersSlots()
+    {
+        std::set<quint16> intruderPorts;
+        Broker broker([&](const QTcpSocket& socket) {
+            return Account(geteuid() + intruderPorts.contains(socket.peerPort()));
+        });
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        // More than an account may hold, yet few enough for the system's queue of connections.
+        for (std::size_t i = 0; i < Broker::Limits().peersPerAccount + 8; ++i) {
+            auto& socket = idle.emplace_back(std::make_unique<QTcpSocket>());
+            QVERIFY(socket->bind(QHostAddress::LocalHost));
+            intruderPorts.insert(socket->localPort());
+            socket->connectToHost(QHostAddress::LocalHost, broker.port());
+        }
+
+        Peer user(broker);
+        user.send(REQUEST, "A");
+        QCOMPARE(user.heard(), QStringList{"Accepted A"});
+        const auto connected = [&] {
+            return std::ranges::count(idle, QAbstractSocket::ConnectedState, &QTcpSocket::state);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(connected(), qsizetype(Broker::Limits().peersPerAccount), patience);
+    }
+
+    void dropsAPeerThatIsSlowToSayAnything()
+    {
+        Broker::Limits limits;
+        limits.messageTimeout = std::chrono::milliseconds(100);
+        Broker broker(&Account::ofPeer, limits);
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer user(broker);
+        user.send(REQUEST, "A");
+        QCOMPARE(user.heard(), QStringList{"Accepted A"});
+
+        QTcpSocket silent;
+        QTcpSocket trickler;
+        for (QTcpSocket* const socket : {&silent, &trickler})
+            socket->connectToHost(QHostAddress::LocalHost, broker.port());
+        QVERIFY(trickler.waitForConnected(patience));
+        trickler.write(encodeTransmission({ServerCommand(ApplicationId("B"), REQUEST)}) + "\n <");
+        QTRY_COMPARE_WITH_TIMEOUT(trickler.state(), QAbstractSocket::UnconnectedState, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, patience);
+
+        // One that has said what it had to say may keep quiet for as long as it likes.
+        QCOMPARE(user.heard(), QStringList{"Killed B"});
     }
 
     void theSystemNamesTheAccount_data()
