@@ -35,6 +35,11 @@ CvsCheckOutDialog::CvsCheckOutDialog(QWidget* parent)
     m_localNameEditor->setEnabled(false);
     connect(m_localNameBox, &QCheckBox::toggled, m_localNameEditor, &QWidget::setEnabled);
     connect(m_modulesEditor, &QLineEdit::textChanged, this, &CvsCheckOutDialog::_checkModules);
+
+    // cvs would have nothing to check out.
+    okButton()->setEnabled(false);
+    connect(m_modulesEditor, &QLineEdit::textChanged, okButton(),
+            [this] { okButton()->setEnabled(!modules().isEmpty()); });
     adjustSize();
 }
 

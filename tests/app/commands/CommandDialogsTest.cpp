@@ -47,6 +47,40 @@ private slots:
         QCOMPARE(dialog.localName(), "mine");
     }
 
+    void checkingOutWaitsForAModule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("commas") << " , ," << false;
+        QTest::newRow("one") << "a" << true;
+        QTest::newRow("one among commas") << ", a ," << true;
+    }
+    void checkingOutWaitsForAModule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
+        CvsCheckOutDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.okButton()->isEnabled());
+
+        QLineEdit* modules = dialog.findChildren<QLineEdit*>().at(1);
+        QTest::keyClicks(modules, typed);
+        QCOMPARE(dialog.okButton()->isEnabled(), enabled);
+        QTest::keyClick(modules, Qt::Key_Return);
+        QCOMPARE(dialog.result() == QDialog::Accepted, enabled);
+
+        // Taking the module away again leaves nothing to check out.
+        if (enabled) {
+            dialog.show();
+            modules->selectAll();
+            QTest::keyClick(modules, Qt::Key_Backspace);
+            QVERIFY(!dialog.okButton()->isEnabled());
+        }
+    }
+
     // No names at all would mean the whole directory to cvs.
     void aCommandCannotBeGivenNoFiles()
     {
