@@ -1,3 +1,4 @@
+#include "PausingRepository.h"
 #include "RunningProgram.h"
 #include "support/CvsRepository.h"
 
@@ -22,6 +23,16 @@ QString xdotool(const QStringList& arguments)
 QString activeTitle()
 {
     return xdotool({"getactivewindow", "getwindowname"});
+}
+
+/// Clicks into the middle of the file browser of the active window.
+void clickIntoTheBrowser()
+{
+    QMap<QString, int> geometry;
+    for (const QString& line : xdotool({"getactivewindow", "getwindowgeometry", "--shell"}).split(u'\n'))
+        geometry.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    xdotool({"mousemove", QString::number(geometry["X"] + geometry["WIDTH"] / 4),
+             QString::number(geometry["Y"] + geometry["HEIGHT"] / 2), "click", "1"});
 }
 
 QString freePort()
@@ -130,6 +141,42 @@ private slots:
         for (const char* element : {"<Options", "<Cache", "<FileList", "/project\""})
             QVERIFY2(saved.contains(element), element);
         QVERIFY(!saved.contains("RC_FILE"));
+    }
+
+    void aSignalLetsACommitEnd_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void aSignalLetsACommitEnd()
+    {
+        QFETCH(int, number);
+        const PausingRepository repository;
+        const WorkingCopy mine = repository.changedCopy("mine");
+        Program program({"--no-server", mine.directory()});
+        EVENTUALLY(activeTitle().startsWith("mine - Quorlend"));
+
+        const QString process = QString::number(program.processId());
+        const auto windows = [&process] {
+            return xdotool({"search", "--onlyvisible", "--pid", process}).split(u'\n').size();
+        };
+        clickIntoTheBrowser();
+        xdotool({"key", "Menu"});
+        EVENTUALLY_COMPARE(windows(), 2);
+        xdotool({"key", "Up", "Return"});
+        EVENTUALLY(activeTitle().startsWith("Commit Directory - Quorlend"));
+        xdotool({"key", "Return"});
+        EVENTUALLY(repository.hasPaused());
+
+        ::kill(static_cast<pid_t>(program.processId()), number);
+        EVENTUALLY(activeTitle().startsWith("Waiting for cvs commit - Quorlend"));
+        repository.goOn();
+        QVERIFY(program.endsWell());
+        QCOMPARE(program.readAll(), "");
+        QCOMPARE(repository.revisions(mine), (QStringList{"a/x 1.2 1.2", "b/y 1.2 1.2"}));
+        QCOMPARE(repository.locks(), QStringList());
     }
 };
 
