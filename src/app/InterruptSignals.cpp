@@ -27,7 +27,7 @@ void onInterruptSignal(int number)
     errno = interruptedError;
 }
 
-void endEventLoop()
+void quitOnSignal()
 {
     int number = 0;
     if (::read(readEnd, &number, sizeof number) != sizeof number)
@@ -62,7 +62,7 @@ void InterruptSignals::connectToEventLoop()
     if (readEnd < 0)
         return;
     auto* notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, endEventLoop);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, quitOnSignal);
 }
 
 bool InterruptSignals::isTerminating()

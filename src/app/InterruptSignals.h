@@ -10,8 +10,8 @@ void install();
 /// Needs install(), and the Qt application object.
 void connectToEventLoop();
 
-/// Tells whether SIGTERM or SIGHUP has ended the event loop. Their senders, such as a session that ends or
-/// a terminal that is closed, wait for no question to be answered.
+/// Tells whether SIGTERM or SIGHUP has asked the program to end. Their senders, such as a session that ends
+/// or a terminal that is closed, wait for no question to be answered.
 [[nodiscard]] bool isTerminating();
 
 } // namespace InterruptSignals
