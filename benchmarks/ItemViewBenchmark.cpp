@@ -2,6 +2,7 @@
 // Run a release build of it on a screen: scripts/with-display build/release/benchmarks/ItemViewBenchmark
 // An argument picks the lines whose title contains it, as for a profiler.
 
+#include "models/TreeModel.h"
 #include "navigation/BaseFileInfoModel.h"
 #include "views/IconView.h"
 #include "views/TreeView.h"
@@ -32,6 +33,45 @@ class Model : public BaseFileInfoModel<BaseFileInfo>
 
     QIcon m_icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
 };
+
+/// A row of a tree with ten rows below each, as deep as it takes. Numbers start at 1; 0 is the top level.
+struct Node
+{
+    int number = 0;
+    int parent = 0;
+
+    bool operator==(const Node& other) const { return number == other.number; }
+    [[nodiscard]] int hashKey() const { return number; }
+    [[nodiscard]] int parentKey() const { return parent; }
+    [[nodiscard]] bool isChild(const Node& other) const { return parent != 0 && parent == other.number; }
+};
+
+class Tree : public TreeModel<Node>
+{
+public:
+    [[nodiscard]] int columnCount(const QModelIndex& = {}) const override { return 1; }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
+    {
+        return contains(index) && role == Qt::DisplayRole ? QVariant(valueAt(index).number) : QVariant();
+    }
+
+protected:
+    void _sort(int, Qt::SortOrder order) override
+    {
+        _sortValues([=](const Node& a, const Node& b) {
+            return order == Qt::AscendingOrder ? a.number < b.number : b.number < a.number;
+        });
+    }
+};
+
+/// Returns the rows of a tree, each after the one it goes below.
+QList<Node> makeNodes(qsizetype count)
+{
+    QList<Node> nodes;
+    for (int number = 1; number <= count; ++number)
+        nodes.append({number, number / 10});
+    return nodes;
+}
 
 /// Returns files in no order, as a directory lists them. Some names are long enough to be wrapped.
 Files makeFiles(int count)
@@ -161,6 +201,33 @@ void measureView(const QString& name)
     });
 }
 
+void measureTree()
+{
+    report("tree view: re-sort, every row expanded", [](const Files& files) {
+        Tree tree;
+        tree.set(makeNodes(files.size()));
+        TreeView view;
+        view.setModel(&tree);
+        // All that can be: expandAll() would mark the rows without children too.
+        for (const QModelIndex& index : tree.indexes(0)) {
+            if (tree.rowCount(index) > 0)
+                view.expand(index);
+        }
+        view.resize(900, 700);
+        view.show();
+        view.grab();
+        return timeOf([&] {
+            tree.sort(0, Qt::DescendingOrder);
+            static_cast<void>(view.indexAt({}));
+        });
+    });
+    report("tree model: set a tree", [](const Files& files) {
+        const QList<Node> nodes = makeNodes(files.size());
+        Tree tree;
+        return timeOf([&] { tree.set(nodes); });
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,5 +238,6 @@ int main(int argc, char** argv)
                 rowCounts[2]);
     measureModel();
     measureView<TreeView>("tree view");
+    measureTree();
     measureView<IconView>("icon view");
 }

@@ -51,7 +51,7 @@ public:
         return nullptr;
     }
 
-    void appendChild(const T& value) { _append(std::make_unique<TreeItem>(m_map, this, value)); }
+    TreeItem& appendChild(const T& value) { return _append(std::make_unique<TreeItem>(m_map, this, value)); }
 
     /// Takes @p item, with all below it, from its parent.
     void adopt(TreeItem& item)
@@ -84,11 +84,12 @@ public:
     }
 
 private:
-    void _append(std::unique_ptr<TreeItem> child)
+    TreeItem& _append(std::unique_ptr<TreeItem> child)
     {
         child->m_parent = this;
         child->m_row = childCount();
         m_children.push_back(std::move(child));
+        return *m_children.back();
     }
 
     void _numberChildren()

@@ -4,6 +4,7 @@
 #include "models/ValueIndex.h"
 #include "models/ValueModel.h"
 
+#include <optional>
 #include <vector>
 
 /// A tree of values, each of which chooses its parent with `bool isChild(const T& parent) const`.
@@ -32,6 +33,12 @@ public:
     /// Returns the first row equal to @p value: @p parent itself or one below it. Invalid when there is none.
     [[nodiscard]] QModelIndex index(const T& value, const QModelIndex& parent = {}) const
     {
+        if constexpr (HasHashKey<T>) {
+            if (!parent.isValid())
+                return _indexOf(
+                    _keys().first(value.hashKey(), [&](const Item& item) { return item.value() == value; }),
+                    0);
+        }
         return _indexOf(
             _item(parent).find([&](const Item& item) { return item.parent() && item.value() == value; }), 0);
     }
@@ -83,7 +90,10 @@ public:
         if (!contains(index))
             return add(value);
 
-        this->_changeRows([&, item = &_item(index)] { item->setValue(value); });
+        this->_changeRows([&, item = &_item(index)] {
+            m_keys.reset();
+            item->setValue(value);
+        });
     }
 
     /// Each value removes one equal row, with all below it.
@@ -94,6 +104,7 @@ public:
             return;
         ValueIndex<T> unwanted(values);
         this->_changeRows([&] {
+            m_keys.reset();
             this->_deselectIf([&](const T& value) { return unwanted.contains(value); });
             this->_saveMarkedValues();
             _removeBelow(m_root, unwanted);
@@ -109,11 +120,33 @@ protected:
     template <class Compare>
     void _sortValues(Compare less)
     {
+        m_keys.reset();
         m_root.sort(less);
     }
 
 private:
     using Item = TreeItem<T>;
+
+    /// The rows by the hash of their key, each list in the order of the tree.
+    class KeyIndex
+    {
+    public:
+        void add(Item& item) { m_items[qHash(item.value().hashKey(), size_t{0})].append(&item); }
+
+        /// Returns the first row of @p key for which @p matches holds, or null.
+        template <class Key, class Predicate>
+        [[nodiscard]] Item* first(const Key& key, const Predicate& matches) const
+        {
+            for (Item* item : m_items.value(qHash(key, size_t{0}))) {
+                if (matches(*item))
+                    return item;
+            }
+            return nullptr;
+        }
+
+    private:
+        QHash<size_t, QList<Item*>> m_items;
+    };
 
     /// What becomes of the rows that a merge does not name.
     enum class Others
@@ -146,6 +179,46 @@ private:
 
     [[nodiscard]] QModelIndex _find(const T& value) const final { return index(value); }
 
+    /// Returns the index of the rows by key, which every edit drops and the next search makes anew.
+    KeyIndex& _keys() const
+    {
+        if (!m_keys) {
+            _addKeysBelow(m_root, m_keys.emplace());
+        }
+        return *m_keys;
+    }
+
+    /// Returns the first row that accepts @p value below it, the root for the top level, else null. A row
+    /// below @p moved does not count.
+    Item* _parentFor(const T& value, const Item* moved)
+    {
+        if constexpr (HasParentKey<T>) {
+            if (value.isChild(m_root.value()))
+                return &m_root;
+            return _keys().first(value.parentKey(), [&](const Item& other) {
+                return value.isChild(other.value()) && !_isWithin(other, moved);
+            });
+        }
+        return m_root.find([&](const Item& other) { return value.isChild(other.value()); }, moved);
+    }
+
+    static void _addKeysBelow(const Item& parent, KeyIndex& keys)
+    {
+        for (const auto& child : parent.children()) {
+            keys.add(*child);
+            _addKeysBelow(*child, keys);
+        }
+    }
+
+    static bool _isWithin(const Item& item, const Item* ancestor)
+    {
+        for (const Item* above = &item; ancestor && above; above = above->parent()) {
+            if (above == ancestor)
+                return true;
+        }
+        return false;
+    }
+
     static void _collect(const Item& parent, List& values)
     {
         for (const auto& child : parent.children()) {
@@ -164,6 +237,7 @@ private:
     void _merge(const List& values, Others others)
     {
         this->_changeRows([&] {
+            m_keys.reset();
             if (others == Others::Go)
                 this->_saveMarkedValues();
             ValueIndex<T> unmatched(values);
@@ -173,6 +247,7 @@ private:
             for (qsizetype i = 0; i < values.size(); ++i)
                 _place(values[i], itemOfValue[i]);
             this->_resort();
+            m_keys.reset();
         });
     }
 
@@ -198,15 +273,21 @@ private:
                 return;
         }
 
-        Item* const accepted =
-            m_root.find([&](const Item& other) { return value.isChild(other.value()); }, item);
+        Item* const accepted = _parentFor(value, item);
         Item& parent = accepted ? *accepted : m_root;
-        if (!item)
-            parent.appendChild(value);
-        else if (item->parent() != &parent)
-            parent.adopt(*item);
+        if (item) {
+            if (item->parent() != &parent)
+                parent.adopt(*item);
+        } else {
+            Item& added = parent.appendChild(value);
+            if constexpr (HasHashKey<T>) {
+                if (m_keys)
+                    m_keys->add(added);
+            }
+        }
     }
 
     typename Item::Map m_items;
     Item m_root{m_items};
+    mutable std::optional<KeyIndex> m_keys;
 };

@@ -20,6 +20,17 @@ concept HasHashKey = requires(const T& value)
     value.hashKey();
 };
 
+/// A value type of a tree model places its values quickly by naming the key of the row it goes below:
+///
+///     const QString& parentKey() const { return m_folder; }
+///
+/// A value that isChild() of another must have as its parentKey() the other's hashKey().
+template <class T>
+concept HasParentKey = HasHashKey<T> && requires(const T& value)
+{
+    value.parentKey();
+};
+
 /// Finds the positions of values in a list. The list must outlive the index, and may only grow at its end.
 ///
 /// It is a chained hash table in two flat arrays, small enough to stay in the processor's cache.

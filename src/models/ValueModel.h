@@ -78,7 +78,10 @@ protected:
     template <class Predicate>
     void _deselectIf(const Predicate& isGone)
     {
-        m_selection.removeIf([&](const Mark& mark) { return isGone(_valueOf(mark)); });
+        m_selection.removeIf([&](const Mark& mark) {
+            const T* value = _valueOf(mark);
+            return !value || isGone(*value);
+        });
         _saveValues(m_current);
         _saveValues(m_expanded);
     }
@@ -93,16 +96,19 @@ private:
     };
     using Marks = QList<Mark>;
 
-    [[nodiscard]] const T& _valueOf(const Mark& mark) const
+    /// Returns null for a row that has gone without its value saved.
+    [[nodiscard]] const T* _valueOf(const Mark& mark) const
     {
         const QModelIndex index = _indexOf(mark.row, 0);
-        return index.isValid() ? valueAt(index) : *mark.savedValue;
+        return index.isValid() ? &valueAt(index) : mark.savedValue.get();
     }
 
     void _saveValues(Marks& marks) const
     {
-        for (Mark& mark : marks)
-            mark.savedValue = std::make_shared<T>(_valueOf(mark));
+        for (Mark& mark : marks) {
+            if (const T* value = _valueOf(mark))
+                mark.savedValue = std::make_shared<T>(*value);
+        }
     }
 
     void _setMarks(Marks& marks, const QModelIndexList& indexes) const
@@ -120,7 +126,10 @@ private:
         if (marked)
             marks.append(Mark{_idOf(index)});
         else
-            marks.removeIf([&](const Mark& mark) { return Equal()(_valueOf(mark), valueAt(index)); });
+            marks.removeIf([&](const Mark& mark) {
+                const T* value = _valueOf(mark);
+                return value && Equal()(*value, valueAt(index));
+            });
     }
 
     [[nodiscard]] QModelIndexList _indexesOf(const Marks& marks) const
@@ -129,7 +138,7 @@ private:
         indexes.reserve(marks.size());
         for (const Mark& mark : marks) {
             QModelIndex index = _indexOf(mark.row, 0);
-            if (!index.isValid())
+            if (!index.isValid() && mark.savedValue)
                 index = _find(*mark.savedValue);
             if (index.isValid())
                 indexes.append(index);

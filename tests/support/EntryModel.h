@@ -16,6 +16,7 @@ struct Entry
 
     bool operator==(const Entry& other) const { return name == other.name; }
     [[nodiscard]] const QString& hashKey() const { return name; }
+    [[nodiscard]] const QString& parentKey() const { return parent; }
     [[nodiscard]] bool isChild(const Entry& other) const { return !parent.isEmpty() && parent == other.name; }
 
     /// Reads words of the form "[parent/]name[:rank]".
