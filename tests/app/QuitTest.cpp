@@ -4,6 +4,7 @@
 #include "app/WaitForCvsDialog.h"
 #include "app/commands/CvsCommandDialog.h"
 #include "app/commands/CvsCommitDialog.h"
+#include "app/commands/CvsLockDialog.h"
 #include "cvs/CvsInterface.h"
 #include "framework/StatusBarLabel.h"
 #include "support/gui/ModalAnswer.h"
@@ -158,6 +159,30 @@ private slots:
         QCOMPARE(repository.revisions(mine), twice ? half : whole);
         QCOMPARE(repository.locks(), QStringList());
         QVERIFY(WorkingCopy(QDir::homePath()).read(".quorlendrc").contains("<Cache"));
+    }
+
+    void aWriteThatWaitsForALockEndsAtOnce()
+    {
+        const PausingRepository repository;
+        const WorkingCopy mine = repository.changedCopy("mine");
+        {
+            const RunningProgram program(mine.directory());
+            EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+            repository.setLocked(true);
+            auto commit = ModalAnswer::to<CvsCommitDialog>(
+                [](CvsCommitDialog& dialog) { ModalAnswer::click(dialog, "Commit"); });
+            program.clickToolButton(program.browser().cvsCommitDirectoryAction());
+            QVERIFY(commit.wait());
+            EVENTUALLY(qobject_cast<CvsLockDialog*>(QApplication::activeModalWidget()));
+
+            QTimer::singleShot(0, &program.window(), [] { ::kill(::getpid(), SIGTERM); });
+            once(
+                &program.window(), [&] { return showsWaiting(program); }, [] { QCoreApplication::exit(1); });
+            QCOMPARE(QApplication::exec(), 0);
+        }
+        QCOMPARE(repository.revisions(mine), (QStringList{"a/x 1.1 1.1", "b/y 1.1 1.1"}));
+        repository.setLocked(false);
+        QCOMPARE(repository.locks(), QStringList());
     }
 };
 
