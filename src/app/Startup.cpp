@@ -38,8 +38,10 @@ void Startup::prepare()
 
     const Options& options = OptionStore::get();
     OptionStore::setFile(options.text("RC_FILE"));
-    if (!OptionStore::read() && ResourceFile(OptionStore::file()).repair())
-        OptionStore::read();
+
+    // Every owner takes its element from this one reading, and hands it back at quit for one write.
+    ResourceFile::hold(OptionStore::file());
+    OptionStore::read();
     CvsCommand::initializeNames();
 
     DebugOutput::setLevel(options.get<int>("DEBUG_LEVEL"));

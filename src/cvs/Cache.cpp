@@ -51,9 +51,10 @@ bool Cache::read(const File& file)
 
 bool Cache::write(const File& file) const
 {
-    const auto writeCaches = [this](XmlWriter& writer) {
-        m_fileInfoCache.write(writer);
-        m_revisionCache.write(writer);
+    // Copies, which cost nothing until the caches change: a held file is written later.
+    const auto writeCaches = [statuses = m_fileInfoCache, revisions = m_revisionCache](XmlWriter& writer) {
+        statuses.write(writer);
+        revisions.write(writer);
     };
     return ResourceFile(file.isEmpty() ? m_file : file)
         .replace(cacheTag, writeCaches, ResourceFile::Placement::Last);

@@ -3,6 +3,7 @@
 #include "foundation/Console.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
 #include "foundation/server/ApplicationManager.h"
 
 using Server::ApplicationManager;
@@ -24,6 +25,9 @@ BaseCoreApplication::~BaseCoreApplication()
         return;
     emit saveConfiguration();
     OptionStore::write();
+
+    // What is written later goes to the file at once.
+    ResourceFile::release();
 }
 
 bool BaseCoreApplication::initApplicationManager()

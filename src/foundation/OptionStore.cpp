@@ -129,11 +129,11 @@ bool OptionStore::write()
     ResourceFile resources(file());
     Options stored;
     readOptions(resources.read(XmlNames::options), stored);
-    if (!differs(get(), stored))
-        return true;
+    if (QDomDocument document; differs(get(), stored) && !resources.replace(optionsElement(get(), document)))
+        return false;
 
-    QDomDocument document;
-    return resources.replace(optionsElement(get(), document));
+    // The others have handed over their elements by now, at the end as in a dialog.
+    return resources.commit();
 }
 
 bool OptionStore::readOptions(const QDomElement& element, Options& options)

@@ -25,7 +25,8 @@ public:
     /// Returns why the last read() could not parse the file.
     [[nodiscard]] static XmlError error();
 
-    /// Writes the stored options that are not at their defaults, unless the file holds just these.
+    /// Writes the stored options that are not at their defaults, unless the file holds just these, and what
+    /// the other owners of a held file have handed over.
     static bool write();
 
     /// Reads an "Options" element into @p options. Returns false for a null element.

@@ -2,13 +2,19 @@
 
 #include "foundation/Console.h"
 #include "foundation/DebugOutput.h"
+#include "foundation/ResourceFileContent.h"
 #include "foundation/XmlNames.h"
 #include "foundation/XmlSalvage.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,33 +54,23 @@ bool isUsable(const File& file)
     return false;
 }
 
-/// The element that is to go into the file.
-struct Replacement
-{
-    void writeTo(XmlWriter& writer) const
-    {
-        writer.writeStartElement(tag);
-        writeContent(writer);
-        writer.writeEndElement();
-    }
-
-    const QString& tag;
-    const ResourceFile::ContentWriter& writeContent;
-    ResourceFile::Placement placement;
-};
+using Piece = ResourceFileContent::Piece;
 
 enum class Outcome
 {
     Written,
     Failed,
-    SourceDamaged
+    Aborted
 };
 
 /// Where a reader stands before the top element, which does not count towards its depth.
 constexpr int documentDepth = -1;
 
+/// Where a reader stands on the start tag of an element under the top element.
+constexpr int pieceDepth = 1;
+
 /// Tells whether all the rest is well-formed, and nested no deeper than a reader can follow from @p depth.
-bool parsesToTheEnd(XmlReader& reader, int depth = 0)
+bool parsesToTheEnd(XmlReader& reader, int depth)
 {
     while (!reader.atEnd()) {
         if (!reader.readThrough(depth))
@@ -83,57 +79,30 @@ bool parsesToTheEnd(XmlReader& reader, int depth = 0)
     return !reader.hasError();
 }
 
-/// Moves @p reader to the start tag of the element @p tag.
-bool seek(XmlReader& reader, const QString& tag)
+/// What tells one version of a file from another.
+struct Identity
 {
-    // Files of earlier versions have the element as their top one, or under a top one of another name.
-    if (!reader.readNextStartElement())
-        return false;
-    while (reader.qualifiedName() != tag) {
-        if (!reader.readNextStartElement())
-            return false;
-        if (reader.qualifiedName() != tag)
-            reader.skipCurrentElement();
-    }
-    return !reader.hasError();
+    bool operator==(const Identity&) const = default;
+
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    time_t seconds = 0;
+    long nanoseconds = 0;
+};
+
+Identity identityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-/// Copies a resource file with @p replacement put in. Returns false when @p source is none, or is damaged.
-bool merge(QIODevice& source, const Replacement& replacement, XmlWriter& writer)
+/// Nothing for a file that is not there.
+std::optional<Identity> currentIdentity(const File& file)
 {
-    XmlReader reader(&source);
-    if (!reader.readNextStartElement())
-        return false;
-
-    // A file of an earlier version that is just the element holds nothing else.
-    if (reader.qualifiedName() == replacement.tag) {
-        if (!parsesToTheEnd(reader))
-            return false;
-        writer.writeStartElement(XmlNames::resources);
-        replacement.writeTo(writer);
-        return true;
-    }
-    writer.copyStartElement(reader);
-
-    bool replaced = false;
-    while (!reader.atEnd() && reader.readNext() != XmlReader::EndElement) {
-        if (reader.isComment()) {
-            writer.copyComment(reader);
-        } else if (reader.isStartElement() && reader.qualifiedName() == replacement.tag && !replaced) {
-            reader.skipCurrentElement();
-            replaced = replacement.placement == ResourceFile::Placement::Same;
-            if (replaced)
-                replacement.writeTo(writer);
-        } else if (reader.isStartElement()) {
-            writer.copyElement(reader);
-        }
-    }
-
-    if (!parsesToTheEnd(reader))
-        return false;
-    if (!replaced)
-        replacement.writeTo(writer);
-    return true;
+    struct stat status = {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return std::nullopt;
+    return identityOf(status);
 }
 
 Outcome fail(const QString& file, const QString& reason)
@@ -147,43 +116,25 @@ Outcome fail(const QFileDevice& culprit)
     return fail(culprit.fileName(), culprit.errorString());
 }
 
-/// Replaces @p file with what @p write writes, unless that returns false because the old content is damaged.
-Outcome save(const File& file, const std::function<bool(XmlWriter&)>& write)
+/// Replaces @p file with what @p write writes, unless that returns false to give up.
+Outcome save(const File& file, const std::function<bool(QSaveFile&)>& write)
 {
-    QSaveFile target(file);
     if (!isUsable(file))
         return Outcome::Failed;
+    QSaveFile target(file);
     if (!target.open(QIODevice::WriteOnly))
         return fail(target);
-
-    XmlWriter writer(&target);
-    if (!write(writer))
-        return Outcome::SourceDamaged;
+    if (!write(target))
+        return Outcome::Aborted;
 
     // Left to itself, commit() would not notice that the last block found no room.
-    if (writer.finish() && target.flush())
+    if (target.error() == QFileDevice::NoError && target.flush())
         return target.commit() ? Outcome::Written : fail(target);
 
     // Qt gives no reason for a block that fitted in part; trying to go on brings one.
     target.write("\n");
     target.flush();
     return fail(target);
-}
-
-Outcome rewrite(const File& file, const Replacement& replacement)
-{
-    if (file.fileSize() <= 0) {
-        return save(file, [&](XmlWriter& writer) {
-            writer.writeStartElement(XmlNames::resources);
-            replacement.writeTo(writer);
-            return true;
-        });
-    }
-
-    QFile source(file);
-    if (QString reason; !ResourceFile::openForReading(source, &reason))
-        return isUsable(file) ? fail(file, reason) : Outcome::Failed;
-    return save(file, [&](XmlWriter& writer) { return merge(source, replacement, writer); });
 }
 
 bool keepDamagedCopy(const File& file)
@@ -197,17 +148,7 @@ bool keepDamagedCopy(const File& file)
     return kept;
 }
 
-bool isIllFormed(const File& file)
-{
-    QFile source(file);
-    if (!ResourceFile::openForReading(source) || source.size() == 0)
-        return false;
-
-    XmlReader reader(&source);
-    return !parsesToTheEnd(reader, documentDepth);
-}
-
-/// Keeps a copy of @p file, and leaves in the file itself what is intact; nothing, if it is no resource file.
+/// Keeps a copy of @p file, and leaves in the file itself what is intact.
 bool salvage(const File& file)
 {
     QFile source(file);
@@ -215,13 +156,310 @@ bool salvage(const File& file)
         return false;
 
     // The copy waits until the file is known to be writable, or every start would make another.
-    const Outcome outcome = save(file, [&](XmlWriter& writer) {
+    const Outcome outcome = save(file, [&](QSaveFile& target) {
         if (!keepDamagedCopy(file))
             return false;
-        XmlSalvage::writeResources(isIllFormed(file) ? source.readAll() : QByteArray(), writer);
-        return true;
+        XmlWriter writer(&target);
+        XmlSalvage::writeResources(source.readAll(), writer);
+        return writer.finish();
     });
     return outcome == Outcome::Written;
+}
+
+/// Returns what an element written at the depth of the pieces is made of.
+QByteArray bytesOf(const QString& tag, const ResourceFile::ContentWriter& writeContent)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    XmlWriter writer(&buffer, pieceDepth);
+    writer.writeStartElement(tag);
+    writeContent(writer);
+    writer.writeEndElement();
+    return buffer.data().trimmed();
+}
+
+enum class Loaded
+{
+    Read,
+    Damaged,
+    Failed
+};
+
+} // namespace
+
+/// An element that waits to be written.
+struct ResourceFile::Staged
+{
+    QString tag;
+    Placement placement;
+    QByteArray bytes; ///< Null when the element is written by @p writer, as it is large.
+    ContentWriter writer;
+    bool isMatched = false;
+};
+
+/// What is known of one resource file: its pieces as they were last read or written, and the elements
+/// that wait to replace some of them.
+struct ResourceFile::Holding
+{
+    explicit Holding(const File& name, bool held = false) : file(name), isHeld(held) {}
+
+    /// Reads the file afresh. One that is not there reads as new.
+    Loaded load()
+    {
+        isLoaded = false;
+        content = ResourceFileContent();
+        identity.reset();
+        error.clear();
+
+        QFile source(file);
+        if (QString reason; !ResourceFile::openForReading(source, &reason)) {
+            if (!isUsable(file)) {
+                error = XmlError(file, ResourceFile::refusal(file));
+                return Loaded::Failed;
+            }
+            error = XmlError(file, reason);
+            if (QFileInfo::exists(file))
+                return Loaded::Failed;
+            isLoaded = true;
+            return Loaded::Read;
+        }
+
+        struct stat status = {};
+        if (::fstat(source.handle(), &status) == 0)
+            identity = identityOf(status);
+        const QByteArray bytes = source.readAll();
+        if (bytes.isEmpty()) {
+            isLoaded = true;
+            return Loaded::Read;
+        }
+
+        std::optional<ResourceFileContent> split = ResourceFileContent::split(bytes);
+        if (!split) {
+            XmlReader reader(bytes);
+            parsesToTheEnd(reader, documentDepth);
+            error = reader.hasError() ? reader.xmlError(file) : XmlError(file, "The elements do not close.");
+            return Loaded::Damaged;
+        }
+        content = std::move(*split);
+        isLoaded = true;
+        return Loaded::Read;
+    }
+
+    /// Loads the file if need be; a damaged one is salvaged when the file is held.
+    bool prepare()
+    {
+        if (isLoaded && isHeld)
+            return true;
+        const Loaded loaded = load();
+        return loaded == Loaded::Read || (loaded == Loaded::Damaged && isHeld && salvageAndLoad());
+    }
+
+    bool salvageAndLoad() { return salvage(file) && load() == Loaded::Read; }
+
+    void stage(Staged element)
+    {
+        std::erase_if(staged, [&](const Staged& other) { return other.tag == element.tag; });
+        staged.push_back(std::move(element));
+    }
+
+    /// Writes what waits, in one replacement of the file.
+    bool commit()
+    {
+        if (staged.empty())
+            return true;
+        if (!isUsable(file))
+            return false;
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            switch (_prepareToWrite()) {
+            case Loaded::Read:
+                return _writeStaged();
+            case Loaded::Damaged:
+                if (attempt == 0 && salvageAndLoad())
+                    continue;
+                return false;
+            case Loaded::Failed:
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// Returns the bytes of the element @p tag, read again if they were let go; null when there is none.
+    QByteArray elementBytes(const QString& tag, Piece*& piece)
+    {
+        piece = content.find(tag);
+        if (piece && piece->isDropped && load() != Loaded::Read)
+            return {};
+        piece = content.find(tag);
+        if (piece)
+            return piece->bytes;
+        return content.topTag() == tag ? content.whole() : QByteArray();
+    }
+
+    /// The owner has it now, and hands it back at the end.
+    void letGo(Piece& piece)
+    {
+        piece.bytes.clear();
+        piece.isDropped = true;
+        content.compact();
+    }
+
+    File file;
+    bool isHeld;
+    bool isLoaded = false;
+    ResourceFileContent content;
+    std::optional<Identity> identity;
+    std::vector<Staged> staged;
+    XmlError error;
+
+private:
+    Loaded _prepareToWrite()
+    {
+        // Another instance may have written the file since it was read: what it wrote stays.
+        if (!isLoaded || currentIdentity(file) != identity || _needsDroppedPiece()) {
+            const Loaded loaded = load();
+            if (loaded == Loaded::Failed)
+                fail(file, error.message());
+            if (loaded != Loaded::Read)
+                return loaded;
+        }
+
+        // A piece that was never read is checked first: it would be passed on damaged.
+        return _checkPassedPieces() ? Loaded::Read : Loaded::Damaged;
+    }
+
+    bool _writeStaged()
+    {
+        Layout layout = _layout();
+        const QString topTag = _isOwnersOnly() ? XmlNames::resources : content.topTag();
+        const QByteArray startTag = _isOwnersOnly() ? ResourceFileContent().startTag() : content.startTag();
+        const Outcome outcome = save(file, [&](QSaveFile& target) {
+            target.write(startTag);
+            for (std::size_t i = 0; i < layout.pieces.size(); ++i)
+                _write(layout.pieces[i], layout.writers[i], target);
+            target.write("\n</" + topTag.toUtf8() + ">\n");
+            return true;
+        });
+        if (outcome != Outcome::Written)
+            return false;
+
+        for (std::size_t i = 0; i < layout.pieces.size(); ++i)
+            layout.pieces[i].isDropped = layout.writers[i] != nullptr;
+        content.rebuild(topTag, startTag, std::move(layout.pieces));
+        identity = currentIdentity(file);
+        staged.clear();
+        return true;
+    }
+
+    /// A file of an earlier version that is just one owner's element holds nothing else.
+    [[nodiscard]] bool _isOwnersOnly() const
+    {
+        return std::ranges::any_of(staged,
+                                   [&](const Staged& element) { return element.tag == content.topTag(); });
+    }
+
+    [[nodiscard]] Staged* _stagedFor(const Piece& piece)
+    {
+        for (Staged& element : staged) {
+            if (!element.isMatched && !piece.tag.isEmpty() && element.tag == piece.tag)
+                return &element;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] bool _needsDroppedPiece()
+    {
+        for (Staged& element : staged)
+            element.isMatched = false;
+        bool needed = false;
+        for (const Piece& piece : content.pieces()) {
+            Staged* element = _stagedFor(piece);
+            if (element)
+                element->isMatched = true;
+            needed = needed || (!element && piece.isDropped);
+        }
+        return needed;
+    }
+
+    bool _checkPassedPieces()
+    {
+        for (Staged& element : staged)
+            element.isMatched = false;
+        for (Piece& piece : content.pieces()) {
+            if (Staged* element = _stagedFor(piece))
+                element->isMatched = true;
+            else if (!_isOwnersOnly() && !ResourceFileContent::check(piece))
+                return false;
+        }
+        return true;
+    }
+
+    /// The pieces to be written, in their order, and for each one that is large the writer that writes it.
+    struct Layout
+    {
+        std::vector<Piece> pieces;
+        std::vector<const ResourceFile::ContentWriter*> writers;
+    };
+
+    Layout _layout()
+    {
+        for (Staged& element : staged)
+            element.isMatched = false;
+        Layout layout;
+        const auto add = [&](const Staged& element, const Piece& piece) {
+            layout.pieces.push_back(piece);
+            layout.writers.push_back(nullptr);
+            if (!element.tag.isEmpty()) {
+                layout.pieces.back() = {element.tag, element.bytes, true};
+                if (element.bytes.isNull())
+                    layout.writers.back() = &element.writer;
+            }
+        };
+
+        if (!_isOwnersOnly()) {
+            for (const Piece& piece : content.pieces()) {
+                Staged* element = _stagedFor(piece);
+                if (!element) {
+                    add(Staged{}, piece);
+                    continue;
+                }
+                element->isMatched = true;
+                if (element->placement == ResourceFile::Placement::Same)
+                    add(*element, {});
+            }
+        }
+        for (const Staged& element : staged) {
+            if (!element.isMatched && element.placement == ResourceFile::Placement::Same)
+                add(element, {});
+        }
+        for (const Staged& element : staged) {
+            if (element.placement == ResourceFile::Placement::Last)
+                add(element, {});
+        }
+        return layout;
+    }
+
+    static void _write(const Piece& piece, const ResourceFile::ContentWriter* writer, QIODevice& target)
+    {
+        if (writer) {
+            XmlWriter stream(&target, pieceDepth);
+            stream.writeStartElement(piece.tag);
+            (*writer)(stream);
+            stream.writeEndElement();
+            return;
+        }
+        target.write("\n ");
+        target.write(piece.bytes);
+    }
+};
+
+namespace {
+
+std::map<QString, ResourceFile::Holding>& holdings()
+{
+    static std::map<QString, ResourceFile::Holding> instance;
+    return instance;
 }
 
 } // namespace
@@ -262,61 +500,146 @@ bool ResourceFile::openForReading(QFile& file, QString* reason)
     return refuse(file.errorString());
 }
 
+ResourceFile::Holding* ResourceFile::_held() const
+{
+    const auto found = holdings().find(m_file);
+    return found == holdings().end() ? nullptr : &found->second;
+}
+
+void ResourceFile::hold(const File& file)
+{
+    DebugOutput::trace(1, "ResourceFile::hold - ", file);
+    if (const auto former = holdings().find(file); former != holdings().end()) {
+        former->second.commit();
+        holdings().erase(former);
+    }
+    if (!file.isEmpty())
+        holdings().try_emplace(file, file, true).first->second.prepare();
+}
+
+bool ResourceFile::commit() const
+{
+    Holding* held = _held();
+    return !held || held->commit();
+}
+
+bool ResourceFile::release()
+{
+    bool committed = true;
+    for (auto& [name, holding] : holdings())
+        committed = holding.commit() && committed;
+    holdings().clear();
+    return committed;
+}
+
 bool ResourceFile::contains(const QString& tag)
 {
-    return read(tag, [](XmlReader&) {});
+    Holding once(m_file);
+    Holding& holding = _held() ? *_held() : once;
+    m_error.clear();
+    if (m_file.isEmpty() || !holding.prepare()) {
+        m_error = holding.error;
+        return false;
+    }
+    return holding.content.find(tag) || holding.content.topTag() == tag;
 }
 
 QDomElement ResourceFile::read(const QString& tag)
 {
     QDomElement element;
-    return read(tag, [&](XmlReader& reader) { element = reader.readElement(); }) ? element : QDomElement();
+    const auto readElement = [&](XmlReader& reader) { element = reader.readElement(); };
+    return _read(tag, readElement, true) ? element : QDomElement();
 }
 
 bool ResourceFile::read(const QString& tag, const ContentReader& readContent)
+{
+    return _read(tag, readContent, false);
+}
+
+bool ResourceFile::_read(const QString& tag, const ContentReader& readContent, bool keep)
 {
     DebugOutput::trace(1, "ResourceFile::read - ", tag, " from ", m_file);
     m_error.clear();
     if (m_file.isEmpty())
         return false;
 
-    QFile source(m_file);
-    if (QString reason; !openForReading(source, &reason)) {
-        m_error = XmlError(m_file, isUsable(m_file) ? reason : refusal(m_file));
-        return false;
-    }
+    Holding once(m_file);
+    Holding& holding = _held() ? *_held() : once;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!holding.prepare()) {
+            m_error = holding.error;
+            return false;
+        }
 
-    XmlReader reader(&source);
-    const bool found = seek(reader, tag);
-    if (found)
+        Piece* piece = nullptr;
+        QByteArray bytes = holding.elementBytes(tag, piece);
+        if (bytes.isEmpty())
+            return false;
+
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        XmlReader reader(&buffer);
+        reader.readNextStartElement();
         readContent(reader);
+        if (parsesToTheEnd(reader, pieceDepth)) {
+            if (piece)
+                piece->isChecked = true;
+            if (piece && !keep && holding.isHeld)
+                holding.letGo(*piece);
+            return true;
+        }
 
-    if (!parsesToTheEnd(reader)) {
         m_error = reader.xmlError(m_file);
-        return false;
+        if (!holding.isHeld || !holding.salvageAndLoad())
+            return false;
     }
-    return found;
+    return false;
 }
 
 bool ResourceFile::replace(const QDomElement& element)
 {
-    return replace(element.tagName(), [&](XmlWriter& writer) { writer.writeContent(element); });
+    const auto writeContent = [&](XmlWriter& writer) { writer.writeContent(element); };
+    return _replace({element.tagName(), Placement::Same, bytesOf(element.tagName(), writeContent), {}});
 }
 
 bool ResourceFile::replace(const QString& tag, const ContentWriter& writeContent, Placement placement)
 {
-    DebugOutput::trace(1, "ResourceFile::replace - ", tag, " in ", m_file);
+    // Only what is large waits in its writer.
+    if (placement == Placement::Same)
+        return _replace({tag, placement, bytesOf(tag, writeContent), {}});
+    return _replace({tag, placement, {}, writeContent});
+}
+
+bool ResourceFile::_replace(Staged element)
+{
+    DebugOutput::trace(1, "ResourceFile::replace - ", element.tag, " in ", m_file);
     if (m_file.isEmpty())
         return false;
+    if (Holding* held = _held()) {
+        held->stage(std::move(element));
+        return true;
+    }
 
-    const Replacement replacement{tag, writeContent, placement};
-    Outcome outcome = rewrite(m_file, replacement);
-    if (outcome == Outcome::SourceDamaged && salvage(m_file))
-        outcome = rewrite(m_file, replacement);
-    return outcome == Outcome::Written;
+    Holding once(m_file);
+    once.stage(std::move(element));
+    return once.commit();
 }
 
 bool ResourceFile::repair()
 {
-    return isIllFormed(m_file) && salvage(m_file);
+    Holding once(m_file);
+    Holding& holding = _held() ? *_held() : once;
+    switch (holding.load()) {
+    case Loaded::Damaged:
+        return holding.salvageAndLoad();
+    case Loaded::Failed:
+        return false;
+    case Loaded::Read:
+        break;
+    }
+    for (Piece& piece : holding.content.pieces()) {
+        if (!ResourceFileContent::check(piece))
+            return holding.salvageAndLoad();
+    }
+    return false;
 }

@@ -54,7 +54,8 @@ bool XmlMigration::run() const
     QDomElement element = document.documentElement();
     report(0, "found element named: ", element.tagName());
     element.setTagName(m_tag);
-    if (!ResourceFile(resourceFileName()).replace(element)) {
+    // The old file goes only once its content is in the resource file.
+    if (ResourceFile resources(resourceFileName()); !resources.replace(element) || !resources.commit()) {
         report(0, "unable to write to ", resourceFileName(), ". Aborted.");
         return false;
     }

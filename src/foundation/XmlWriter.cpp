@@ -1,5 +1,6 @@
 #include "foundation/XmlWriter.h"
 
+#include "foundation/NullIODevice.h"
 #include "foundation/XmlChildren.h"
 #include "foundation/XmlReader.h"
 
@@ -32,6 +33,21 @@ QString withAllowedCharacters(const QString& text)
 XmlWriter::XmlWriter(QIODevice* device) : m_stream(device)
 {
     m_stream.setAutoFormattingIndent(1);
+}
+
+XmlWriter::XmlWriter(QIODevice* device, int depth) : XmlWriter(device)
+{
+    // The stream indents by the elements that it has opened itself, so it opens them where nobody sees.
+    NullIODevice nowhere;
+    m_stream.setDevice(&nowhere);
+    m_stream.setAutoFormatting(true);
+    for (int level = 0; level < depth; ++level)
+        m_stream.writeStartElement(QStringLiteral("_"));
+
+    // A child, at once closed, closes the start tags without leaving text that would stop the indentation.
+    m_stream.writeStartElement(QStringLiteral("_"));
+    m_stream.writeEndElement();
+    m_stream.setDevice(device);
 }
 
 void XmlWriter::writeStartElement(const QString& tag)

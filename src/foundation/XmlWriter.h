@@ -10,6 +10,9 @@ class XmlWriter
 public:
     explicit XmlWriter(QIODevice* device);
 
+    /// Writes as if inside @p depth elements whose start tags were written before, and are closed later.
+    XmlWriter(QIODevice* device, int depth);
+
     void writeStartElement(const QString& tag);
     void writeAttribute(const QString& name, const QString& value);
     void writeCharacters(const QString& text);

@@ -168,9 +168,9 @@ private slots:
     void terminationWaitsForNoAnswer()
     {
         const WorkingCopy home(QDir::homePath());
-        const RunningProgram program(home.directory());
+        auto program = std::make_unique<RunningProgram>(home.directory());
         const File scratchFile = home.write("a-1.1.c", "1\n");
-        program.application().scratchFileMonitor()->add(scratchFile);
+        program->application().scratchFileMonitor()->add(scratchFile);
 
         bool asked = false;
         QTimer watch;
@@ -186,6 +186,9 @@ private slots:
         QApplication::exec();
         QVERIFY(!asked);
         QVERIFY(scratchFile.exists());
+
+        // Everything is written in one go, once the application object is gone.
+        program.reset();
         QVERIFY(home.read(".quorlendrc").contains("<Cache"));
     }
 };

@@ -61,16 +61,21 @@ QByteArray textOf(const QDomElement& element)
     return buffer.data();
 }
 
-/// Reads the options of a file that holds @p input and replaces its list of files. Returns what went wrong.
-QByteArray faultOfRewriting(const QByteArray& input, const ScratchDirectory& scratch)
+/// Reads the options of a file that holds @p input and replaces its list of files, at once or, when the file
+/// is @p held, at its release. Returns what went wrong.
+QByteArray faultOfRewriting(const QByteArray& input, const ScratchDirectory& scratch, bool held)
 {
-    ResourceFile file(scratch.write("rc", input));
+    const File name = scratch.write("rc", input);
+    if (held)
+        ResourceFile::hold(name);
+    ResourceFile file(name);
     const QDomElement options = file.read("Options");
     const QDomElement cache = file.read("Cache");
     Options table;
     OptionStore::readOptions(options, table);
 
-    if (!file.replace("FileList", [](XmlWriter& writer) { writer.writeCharacters("new"); }))
+    if (!file.replace("FileList", [](XmlWriter& writer) { writer.writeCharacters("new"); }) ||
+        !ResourceFile::release())
         return "not written";
     if (file.read("FileList").text() != "new")
         return "cannot be read again";
@@ -111,7 +116,7 @@ private slots:
         for (int i = 0; i < Mutator::caseCount(); ++i) {
             const QByteArray input = mutator.next();
             QByteArray fault;
-            outputOf([&] { fault = faultOfRewriting(input, scratch); }, stderr);
+            outputOf([&] { fault = faultOfRewriting(input, scratch, i % 2 == 1); }, stderr);
             QVERIFY2(fault.isEmpty(), (fault + ": " + input.toPercentEncoding(" <>/=\"")).constData());
         }
     }

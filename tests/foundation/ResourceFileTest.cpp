@@ -6,11 +6,13 @@
 #include "foundation/XmlMigration.h"
 #include "support/FullDisk.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
 #include <csignal>
 
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -40,6 +42,41 @@ int makeNode(const File& path, mode_t mode)
     close(listener);
     return error;
 }
+
+/// Counts how often the files of a directory are opened, and how often one is put in another's place.
+class Watch
+{
+public:
+    explicit Watch(const QString& directory) : m_descriptor(inotify_init1(IN_NONBLOCK))
+    {
+        // Closing is watched too, or the kernel would fold two openings into one.
+        inotify_add_watch(m_descriptor, QFile::encodeName(directory), IN_OPEN | IN_CLOSE | IN_MOVED_TO);
+    }
+    ~Watch() { close(m_descriptor); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    /// Returns the openings and the replacements of @p name since the last call.
+    [[nodiscard]] QPair<int, int> take(const QString& name) const
+    {
+        QPair<int, int> counts;
+        alignas(inotify_event) std::array<char, 1 << 14> buffer{};
+        for (ssize_t size = 0; (size = ::read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                if (event->len > 0 && name == event->name) {
+                    counts.first += (event->mask & IN_OPEN) != 0;
+                    counts.second += (event->mask & IN_MOVED_TO) != 0;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    int m_descriptor;
+};
 
 mode_t kindOf(const File& path)
 {
@@ -269,11 +306,14 @@ private slots:
         const ScratchDirectory scratch;
         QVERIFY(ResourceFile(scratch.write("repaired", content)).repair());
         QVERIFY(replaceText(scratch.write("written", content), "Other", "new"));
-        for (const QString name : {"repaired", "written"}) {
+        ResourceFile::hold(scratch.write("held", content));
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        for (const QString name : {"repaired", "written", "held"}) {
+            // A held file is salvaged as soon as a read meets the damage.
             ResourceFile resources(scratch / name);
-            QVERIFY(!resources.repair());
             const QString kept = resources.read("Options").text() + resources.read("Places").text() +
                                  resources.read("Cache").text();
+            QVERIFY(!resources.repair());
             QTEST(kept.simplified(), "kept");
             QCOMPARE(scratch.read(name + ".damaged"), content);
         }
@@ -348,6 +388,78 @@ private slots:
         QCOMPARE(kindOf(node), kind);
         QCOMPARE(scratch.names(), QStringList({"node", "rc"}));
         QVERIFY(ResourceFile::refusal(scratch / "missing").isEmpty());
+    }
+
+    void aHeldFileIsReadOnceAndReplacedOnce()
+    {
+        const QByteArray before = "<Resources>\n"
+                                  " <Options><Option Name=\"A\" Value=\"1\"/></Options>\n"
+                                  " <!-- by hand -->\n"
+                                  " <Cache>\n  <Record>1</Record>\n  <Record>2</Record>\n </Cache>\n"
+                                  " <Other  b='x'>\n\t<Kept/>\n </Other>\n"
+                                  " <FileList/>\n"
+                                  "</Resources>\n";
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", before);
+        const Watch watch(scratch / "");
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+
+        // Each owner takes its element, and hands it back.
+        ResourceFile resources(file);
+        QCOMPARE(resources.read("Options").firstChildElement().attribute("Value"), "1");
+        QStringList records;
+        QVERIFY(resources.read("Cache", [&](XmlReader& reader) {
+            while (reader.readNextStartElement())
+                records << reader.readElementText();
+        }));
+        QCOMPARE(records, QStringList({"1", "2"}));
+        QVERIFY(resources.contains("FileList"));
+        QVERIFY(!resources.read("FileList").isNull());
+
+        QDomDocument document;
+        QDomElement options = document.createElement("Options");
+        options.setAttribute("Changed", "yes");
+        QVERIFY(resources.replace(options));
+        QVERIFY(resources.replace(
+            "Cache", [records](XmlWriter& writer) { writer.writeTextElement("Record", records.join(u'+')); },
+            ResourceFile::Placement::Last));
+        QVERIFY(replaceText(file, "Added", "new"));
+        QCOMPARE(watch.take("rc"), qMakePair(1, 0));
+
+        QVERIFY(ResourceFile::release());
+        QCOMPARE(watch.take("rc"), qMakePair(0, 1));
+        QCOMPARE(scratch.read("rc"), "<Resources>\n"
+                                     " <Options Changed=\"yes\"/>\n"
+                                     " <!-- by hand -->\n"
+                                     " <Other  b='x'>\n\t<Kept/>\n </Other>\n"
+                                     " <FileList/>\n"
+                                     " <Added>new</Added>\n"
+                                     " <Cache>\n  <Record>1+2</Record>\n </Cache>\n"
+                                     "</Resources>\n");
+        QCOMPARE(scratch.names(), QStringList{"rc"});
+    }
+
+    void aHeldFileKeepsWhatAnotherProgramWroteMeanwhile()
+    {
+        const ScratchDirectory scratch;
+        const File file =
+            scratch.write("rc", "<Resources><Options/><Cache><Old/></Cache><FileList/></Resources>");
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        QVERIFY(ResourceFile(file).read("Cache", [](XmlReader& reader) { reader.skipCurrentElement(); }));
+        QVERIFY(replaceText(file, "Options", "mine"));
+
+        // The cache was let go after it was read, and is kept as the other program left it.
+        scratch.write("rc",
+                      "<Resources><FileList>theirs</FileList><Cache><New/></Cache><Places/></Resources>");
+        QVERIFY(ResourceFile::release());
+        QCOMPARE(scratch.read("rc"), "<Resources>\n"
+                                     " <FileList>theirs</FileList>\n"
+                                     " <Cache><New/></Cache>\n"
+                                     " <Places/>\n"
+                                     " <Options>mine</Options>\n"
+                                     "</Resources>\n");
     }
 
     void keepsLinkAndPermissions()
