@@ -8,8 +8,10 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -77,6 +79,33 @@ bool parsesToTheEnd(XmlReader& reader, int depth)
             return false;
     }
     return !reader.hasError();
+}
+
+/// Returns @p bytes in UTF-8, without the declaration of another encoding: its pieces are parsed on their
+/// own. The bytes are @p decoded already when their order of bytes told the encoding.
+QByteArray inUtf8(const QByteArray& bytes, bool decoded = false)
+{
+    std::optional<QStringConverter::Encoding> byOrder = QStringConverter::encodingForData(bytes);
+    if (byOrder && *byOrder != QStringConverter::Utf8) {
+        QStringDecoder decoder(*byOrder);
+        const QString text = decoder(bytes);
+        return decoder.hasError() ? bytes : inUtf8(text.toUtf8(), true);
+    }
+
+    static const QRegularExpression declared(R"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'][^>]*\?>)");
+    const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.left(200)));
+    if (!match.hasMatch())
+        return bytes;
+
+    const QByteArray encoding = match.captured(1).toLatin1();
+    const qsizetype end = match.capturedLength();
+    if (decoded)
+        return bytes.sliced(end);
+    QStringDecoder decoder(encoding.constData());
+    if (!decoder.isValid() || encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return bytes;
+    const QString text = decoder(QByteArrayView(bytes).sliced(end));
+    return decoder.hasError() ? bytes : text.toUtf8();
 }
 
 /// What tells one version of a file from another.
@@ -227,7 +256,7 @@ struct ResourceFile::Holding
         struct stat status = {};
         if (::fstat(source.handle(), &status) == 0)
             identity = identityOf(status);
-        const QByteArray bytes = source.readAll();
+        const QByteArray bytes = inUtf8(source.readAll());
         if (bytes.isEmpty()) {
             isLoaded = true;
             return Loaded::Read;

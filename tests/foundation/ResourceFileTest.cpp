@@ -328,6 +328,14 @@ private slots:
             << QByteArray("<Other version=\"1\">\n <B>b</B>\n <A>new</A>\n</Other>\n");
         QTest::newRow("the element alone, from an earlier version")
             << QByteArray("<A>old</A>") << QByteArray("<Resources>\n <A>new</A>\n</Resources>\n");
+        QTest::newRow("another encoding")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><R><B>b\xe9</B></R>")
+            << QByteArray("<R>\n <B>b\xc3\xa9</B>\n <A>new</A>\n</R>\n");
+        const QString sixteen = "<?xml version='1.0' encoding='UTF-16'?><R><B>b\u00e9</B></R>";
+        QTest::newRow("UTF-16") << (QByteArray("\xff\xfe") +
+                                    QByteArray(reinterpret_cast<const char*>(sixteen.utf16()),
+                                               sixteen.size() * 2))
+                                << QByteArray("<R>\n <B>b\xc3\xa9</B>\n <A>new</A>\n</R>\n");
     }
 
     void keepsAnotherTopElement()
