@@ -41,6 +41,10 @@ public slots:
     /// Has no effect: Qt offers no way to put a window on all desktops.
     void toggleSticky(bool sticky);
 
+protected:
+    /// Leaves @p size out of the size that is remembered, while a part that takes that room is shown.
+    void _setTransientSize(const QSize& size) { m_monitor.setTransientSize(size); }
+
 private:
     [[nodiscard]] QSize _expectedSize() const;
 

@@ -35,12 +35,15 @@ void DetailsDialog::toggleDetails(bool show)
     if (!m_details)
         return;
 
+    if (show && m_details->isHidden())
+        m_collapsedSize = size();
     _setDetailsVisible(show);
     adjustSize();
 
-    // A size that was stored with the details hidden has no room for them.
+    // The stored size is the one without the details, and has no room for them.
     if (show)
         resize(size().expandedTo(QDialog::sizeHint()));
+    _setTransientSize(show ? (size() - m_collapsedSize).expandedTo({0, 0}) : QSize(0, 0));
 }
 
 void DetailsDialog::_setDetailsVisible(bool visible)

@@ -26,4 +26,7 @@ private:
 
     QLabel* m_detailsLabel = nullptr;
     QWidget* m_details = nullptr;
+
+    /// The size before the details were shown, which is the one to remember.
+    QSize m_collapsedSize;
 };

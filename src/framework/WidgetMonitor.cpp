@@ -99,7 +99,7 @@ bool WidgetMonitor::_hasStored(Mode mode, const char* firstSuffix, const char* s
 
 void WidgetMonitor::_saveWindowSize() const
 {
-    const QSize size = _widget()->size();
+    const QSize size = (_widget()->size() - m_transientSize).expandedTo({0, 0});
     DebugOutput::trace(1, "WidgetMonitor::_saveWindowSize - (", size.width(), ",", size.height(), ")");
     OptionStore::get().set<int>(m_optionName + widthSuffix, size.width());
     OptionStore::get().set<int>(m_optionName + heightSuffix, size.height());

@@ -38,6 +38,9 @@ public:
     /// Gives a window its stored size, if any, as far as its screen allows.
     void restoreSize();
 
+    /// Leaves @p size out of the size that is kept: the room of a part that the widget shows for a while.
+    void setTransientSize(const QSize& size) { m_transientSize = size; }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -52,6 +55,7 @@ private:
     QBasicTimer m_timer;
     Modes m_mode = Size;
     QString m_optionName;
+    QSize m_transientSize{0, 0};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WidgetMonitor::Modes)

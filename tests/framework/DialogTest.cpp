@@ -30,6 +30,14 @@ QLabel* labelContaining(const QWidget& dialog, const QString& text)
     return nullptr;
 }
 
+/// Follows the link of @p dialog that shows its details, and returns the link.
+QLabel* clickDetailsLink(QWidget& dialog)
+{
+    QLabel* link = labelContaining(dialog, "details...");
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 20, link->height() / 2));
+    return link;
+}
+
 void storeSize(const QSize& size)
 {
     OptionStore::get().set("DIALOG_WIDTH", size.width());
@@ -207,13 +215,44 @@ private slots:
         QTRY_VERIFY(!replaced);
         QVERIFY(!details->isVisible());
 
-        QLabel* link = labelContaining(dialog, "details...");
-        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 20, link->height() / 2));
+        const QLabel* link = clickDetailsLink(dialog);
         QVERIFY(details->isVisible() && !link->isVisible() && !dialog.separator()->isVisible());
         QTRY_VERIFY(details->height() >= details->sizeHint().height());
 
         dialog.hideDetails();
         QVERIFY(!details->isVisible() && link->isVisible() && dialog.separator()->isVisible());
+    }
+
+    void detailsAreLeftOutOfTheStoredSize()
+    {
+        TestApplication application;
+        const auto open = [](QuestionDialog& dialog) {
+            dialog.setOptionName("DIALOG");
+            dialog.setDetails(new QListWidget);
+            dialog.show();
+            return QTest::qWaitForWindowExposed(&dialog);
+        };
+
+        QSize collapsed;
+        {
+            QuestionDialog dialog(nullptr, "Delete ?");
+            QVERIFY(open(dialog));
+            collapsed = dialog.size();
+            clickDetailsLink(dialog);
+            QTRY_VERIFY(dialog.height() > collapsed.height());
+
+            // Made wider with its details open, it is remembered wider, but no taller.
+            dialog.resize(dialog.width() + 50, dialog.height());
+            QTRY_COMPARE(dialog.sizeHint(), collapsed + QSize(50, 0));
+        }
+
+        QuestionDialog dialog(nullptr, "Delete ?");
+        QVERIFY(open(dialog));
+        QCOMPARE(dialog.size(), collapsed + QSize(50, 0));
+        clickDetailsLink(dialog);
+        QTRY_VERIFY(dialog.height() > collapsed.height());
+        dialog.hideDetails();
+        QTRY_COMPARE(dialog.size(), collapsed + QSize(50, 0));
     }
 };
 
