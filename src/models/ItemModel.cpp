@@ -26,13 +26,18 @@ void ItemModel::resort()
 QModelIndexList ItemModel::indexes(int column, const QModelIndex& parent) const
 {
     QModelIndexList all;
+    _appendIndexes(all, column, parent);
+    return all;
+}
+
+void ItemModel::_appendIndexes(QModelIndexList& all, int column, const QModelIndex& parent) const
+{
     for (int row = 0, count = rowCount(parent); row < count; ++row) {
         if (const QModelIndex cell = index(row, column, parent); cell.isValid())
             all.append(cell);
         // Children hang below the first column only.
-        all.append(indexes(column, index(row, 0, parent)));
+        _appendIndexes(all, column, index(row, 0, parent));
     }
-    return all;
 }
 
 void ItemModel::_changeRows(const std::function<void()>& change)

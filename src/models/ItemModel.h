@@ -74,6 +74,8 @@ protected:
     [[nodiscard]] virtual QModelIndex _indexOf(RowId id, int column) const = 0;
 
 private:
+    void _appendIndexes(QModelIndexList& all, int column, const QModelIndex& parent) const;
+
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

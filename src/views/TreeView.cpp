@@ -236,12 +236,11 @@ void TreeView::restoreExpandedIndexes()
     if (!model || !model->supportsExpandedIndexes())
         return;
 
-    // Collapsing all and expanding again would lose the scroll position on the way.
-    const QModelIndexList kept = model->expandedIndexes();
-    const QSet<QModelIndex> expanded(kept.begin(), kept.end());
-    for (const QModelIndex& index : model->indexes(0)) {
-        if (const bool wanted = expanded.contains(index); wanted != isExpanded(index))
-            setExpanded(index, wanted);
+    // A row that lives through the edit stays open, as the model moves the view's indexes along with it: only
+    // the rows that the edit made anew are opened. Collapsing all first would lose the scroll position.
+    for (const QModelIndex& index : model->expandedIndexes()) {
+        if (!isExpanded(index))
+            expand(index);
     }
 }
 
