@@ -1,5 +1,7 @@
 #include "foundation/XmlChildren.h"
 
+#include "foundation/DebugOutput.h"
+
 #include <algorithm>
 
 QList<QDomElement> childElements(const QDomElement& parent)
@@ -21,6 +23,14 @@ QList<QDomAttr> attributesOf(const QDomElement& element)
     std::sort(attributes.begin(), attributes.end(),
               [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
     return attributes;
+}
+
+void reportUnknown(QString* unknown, const QString& what)
+{
+    if (!unknown)
+        DebugOutput::trace(0, what);
+    else if (unknown->isEmpty())
+        *unknown = what;
 }
 
 void appendTextElement(QDomElement& parent, const QString& tag, const QString& text)

@@ -5,7 +5,7 @@
 #include "foundation/XmlChildren.h"
 #include "foundation/XmlNames.h"
 
-XmlOption::XmlOption(const QDomElement& element)
+XmlOption::XmlOption(const QDomElement& element, QString* unknown)
 {
     DebugOutput::write("XmlOption::XmlOption.\n");
     if (element.tagName() != XmlNames::option)
@@ -13,12 +13,12 @@ XmlOption::XmlOption(const QDomElement& element)
 
     for (const QDomAttr& attribute : attributesOf(element)) {
         if (!_readField(attribute.name(), attribute.value()))
-            DebugOutput::trace(0, "XmlOption::XmlOption - unrecognized attribute ", attribute.name(), '.');
+            reportUnknown(unknown, "XmlOption::XmlOption - unrecognized attribute " + attribute.name() + '.');
     }
 
     for (const QDomElement& child : childElements(element)) {
         if (!_readField(child.tagName(), child.text()))
-            DebugOutput::trace(0, "XmlOption::XmlOption - unrecognized child ", child.tagName(), '.');
+            reportUnknown(unknown, "XmlOption::XmlOption - unrecognized child " + child.tagName() + '.');
     }
 }
 

@@ -27,7 +27,7 @@ ApplicationId::ApplicationId(const QString& name, const QString& user, const QSt
     DebugOutput::write("ApplicationId::ApplicationId.\n");
 }
 
-ApplicationId::ApplicationId(const QDomElement& element) : Counter("ApplicationId")
+ApplicationId::ApplicationId(const QDomElement& element, QString* unknown) : Counter("ApplicationId")
 {
     DebugOutput::write("ApplicationId::ApplicationId (dom).\n");
     for (const QDomAttr& attribute : attributesOf(element)) {
@@ -38,7 +38,8 @@ ApplicationId::ApplicationId(const QDomElement& element) : Counter("ApplicationI
         else if (attribute.name() == pidAttribute)
             m_pid = attribute.value().toLongLong();
         else
-            DebugOutput::trace(0, "ApplicationId::ApplicationId - unrecognized attribute ", attribute.name());
+            reportUnknown(unknown,
+                          "ApplicationId::ApplicationId - unrecognized attribute " + attribute.name());
     }
 }
 

@@ -15,7 +15,8 @@ public:
 
     /// A null @p user or @p display stands for that of this process.
     explicit ApplicationId(const QString& name = {}, const QString& user = {}, const QString& display = {});
-    explicit ApplicationId(const QDomElement& element);
+    /// What it does not know goes to reportUnknown().
+    explicit ApplicationId(const QDomElement& element, QString* unknown = nullptr);
 
     [[nodiscard]] QDomElement domElement(QDomDocument& document) const;
 

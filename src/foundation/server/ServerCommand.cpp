@@ -22,24 +22,25 @@ ServerCommand::ServerCommand(const ApplicationId& id, CommandType type)
     DebugOutput::write("ServerCommand::ServerCommand.\n");
 }
 
-ServerCommand::ServerCommand(const QDomElement& element) : Counter("ServerCommand"), m_type(NONE)
+ServerCommand::ServerCommand(const QDomElement& element, QString* unknown)
+    : Counter("ServerCommand"), m_type(NONE)
 {
     DebugOutput::write("ServerCommand::ServerCommand (dom).\n");
     for (const QDomAttr& attribute : attributesOf(element)) {
         if (attribute.name() == typeAttribute)
             m_type = static_cast<CommandType>(attribute.value().toUInt());
         else
-            DebugOutput::trace(0,
-                               "ServerCommand::ServerCommand - unrecognized attribute: ", attribute.name());
+            reportUnknown(unknown,
+                          "ServerCommand::ServerCommand - unrecognized attribute: " + attribute.name());
     }
 
     for (const QDomElement& child : childElements(element)) {
         if (child.tagName() == ApplicationId::tag)
-            m_id = ApplicationId(child);
+            m_id = ApplicationId(child, unknown);
         else if (child.tagName() == argumentsTag)
-            m_arguments = XmlCommandLineArguments(child);
+            m_arguments = XmlCommandLineArguments(child, unknown);
         else if (child.tagName() == XmlNames::option)
-            m_option = XmlOption(child);
+            m_option = XmlOption(child, unknown);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     };
 
     explicit ServerCommand(const ApplicationId& id = ApplicationId(), CommandType type = NONE);
-    explicit ServerCommand(const QDomElement& element);
+    /// What it does not know goes to reportUnknown().
+    explicit ServerCommand(const QDomElement& element, QString* unknown = nullptr);
 
     [[nodiscard]] QDomElement domElement(QDomDocument& document) const;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Server {
 
@@ -87,18 +88,24 @@ QList<ServerCommand> TransmissionParser::_parse(const QByteArray& transmission)
     XmlReader reader(transmission);
     reader.readNextStartElement();
     const QDomElement top = reader.readElement();
+    QString unknown;
     if (reader.hasError()) {
-        DebugOutput::trace(1, reader.xmlError());
+        unknown = reader.xmlError().toString();
         m_limitExceeded = reader.isNestedTooDeeply();
     }
 
     QList<ServerCommand> commands;
     for (const QDomElement& element : childElements(top)) {
         if (element.tagName() == ServerCommand::tag)
-            commands.append(ServerCommand(element));
+            commands.append(ServerCommand(element, &unknown));
         else
-            DebugOutput::trace(0, "ServerCommand::_readMessage - unrecognized tagname: ", element.tagName());
+            reportUnknown(&unknown,
+                          "ServerCommand::_readMessage - unrecognized tagname: " + element.tagName());
     }
+
+    // A peer can send the same fault any number of times, and fill the disk of whoever traces.
+    if (!unknown.isEmpty() && !std::exchange(m_hasComplained, true))
+        DebugOutput::trace(1, unknown, " (and no more of this peer's faults)");
     return commands;
 }
 

@@ -50,6 +50,7 @@ private:
     qsizetype m_blanks = 0;
 
     qsizetype m_transmissionCount = 0;
+    bool m_hasComplained = false;
     bool m_limitExceeded = false;
 };
 

@@ -10,15 +10,15 @@ constexpr QLatin1String argumentTag("c");
 
 } // namespace
 
-XmlCommandLineArguments::XmlCommandLineArguments(const QDomElement& element)
+XmlCommandLineArguments::XmlCommandLineArguments(const QDomElement& element, QString* unknown)
 {
     DebugOutput::write("XmlCommandLineArguments::XmlCommandLineArguments");
     for (const QDomElement& child : childElements(element)) {
         if (child.tagName() == argumentTag)
             append(XmlCharacterTokens(child.text()).decode());
         else
-            DebugOutput::trace(0, "XmlCommandLineArguments::XmlCommandLineArguments - unrecognized child: ",
-                               child.tagName());
+            reportUnknown(unknown, "XmlCommandLineArguments::XmlCommandLineArguments - unrecognized child: " +
+                                       child.tagName());
     }
 }
 

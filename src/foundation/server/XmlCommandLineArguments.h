@@ -10,7 +10,8 @@ class XmlCommandLineArguments : public CommandLineArguments
 public:
     explicit XmlCommandLineArguments(const CommandLineArguments& arguments) : CommandLineArguments(arguments)
     {}
-    explicit XmlCommandLineArguments(const QDomElement& element);
+    /// What it does not know goes to reportUnknown().
+    explicit XmlCommandLineArguments(const QDomElement& element, QString* unknown = nullptr);
 
     [[nodiscard]] QDomElement domElement(const QString& name, QDomDocument& document) const;
 };

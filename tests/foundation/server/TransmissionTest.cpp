@@ -1,3 +1,5 @@
+#include "foundation/CapturedOutput.h"
+#include "foundation/DebugOutput.h"
 #include "foundation/server/Transmission.h"
 
 #include <QTest>
@@ -82,6 +84,35 @@ private slots:
         for (qsizetype offset = 0; offset < input.size(); offset += pieceSize)
             received += parser.feed(input.mid(offset, pieceSize));
         QCOMPARE(typesOf(received), QList({2, 8, 5}));
+    }
+
+    void tellsOfAPeersFaultsOnce_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<qsizetype>("lines");
+        QTest::newRow("not tracing") << 0 << qsizetype(0);
+        QTest::newRow("tracing") << 1 << qsizetype(1);
+    }
+
+    void tellsOfAPeersFaultsOnce()
+    {
+        QFETCH(int, level);
+        const QByteArray faulty = "<_t><x/><c t=\"2\" odd=\"1\"><i n=\"A\" q=\"1\"/><a><d/></a>"
+                                  "<Option><Junk/></Option></c></_t>"
+                                  "<_t><c t=\"2\"></_t>";
+        TransmissionParser parser;
+        qsizetype commands = 0;
+        DebugOutput::setLevel(level);
+        const QString output = outputOf([&] {
+            for (int i = 0; i < 100; ++i)
+                commands += parser.feed(faulty).size();
+        });
+        DebugOutput::setLevel(0);
+
+        QCOMPARE(commands, 100);
+        QVERIFY(level > 0 || output.isEmpty());
+        QTEST(output.count("this peer's faults"), "lines");
+        QCOMPARE(output.count("unrecognized"), output.count("this peer's faults"));
     }
 
     void copesWithAnyInput_data()
