@@ -1,6 +1,7 @@
 // Measures what peers of the single-instance server cost the instance that serves, which is the one with the
-// window: reading a transmission that arrives a byte at a time, at three sizes each ten times the one before,
-// and the share of a core that peers take which trickle bytes for half a minute.
+// window: reading a transmission that arrives a byte at a time, at three sizes each ten times the one before;
+// the share of a core that peers take which trickle bytes for half a minute; and how long the user's own
+// instance waits for an answer while another account registers 250 identities and asks 5,000 times who runs.
 // Run a release build of it: build/release/benchmarks/SingleInstanceBenchmark
 // An argument picks the lines whose title contains it.
 
@@ -22,6 +23,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +39,11 @@ constexpr int tricklingPeers = 8;
 constexpr int trickledBytes = 4;
 constexpr auto trickleInterval = 1ms;
 constexpr auto trickleDuration = 30s;
+
+constexpr int registeringPeers = 250;
+constexpr int burstSize = 5000;
+constexpr auto probeInterval = 10ms;
+constexpr auto floodDuration = 5s;
 
 /// Returns the milliseconds of processor time that the calling thread has used.
 double threadMilliseconds()
@@ -75,6 +82,17 @@ public:
     void send(QByteArrayView bytes) const
     {
         (void)::send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    /// Returns what has come, waiting at most @p patience for something.
+    [[nodiscard]] QByteArray receive(std::chrono::milliseconds patience) const
+    {
+        pollfd wanted{m_descriptor, POLLIN, 0};
+        if (poll(&wanted, 1, static_cast<int>(patience.count())) <= 0)
+            return {};
+        QByteArray bytes(65'536, Qt::Uninitialized);
+        const auto size = recv(m_descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        return size > 0 ? bytes.first(size) : QByteArray();
     }
 
 private:
@@ -128,7 +146,10 @@ void measureTrickle()
     printTitle("share of a core while 8 peers trickle 4 bytes a millisecond:");
     std::fflush(stdout);
 
-    Broker broker;
+    // Without this, the broker would hang up on them after ten seconds: the cost of reading is measured.
+    Broker::Limits limits;
+    limits.messageTimeout = 2 * trickleDuration;
+    Broker broker(&Account::ofPeer, limits);
     broker.listen(QHostAddress::LocalHost, 0);
     const quint16 port = broker.port();
 
@@ -164,6 +185,67 @@ void measureTrickle()
                 static_cast<long long>(trickleDuration.count()));
 }
 
+QByteArray identifyQuestion(const QString& name)
+{
+    return encodeTransmission({ServerCommand(ApplicationId(name), ServerCommand::IDENTIFY)});
+}
+
+void measureFlood()
+{
+    printTitle("longest wait for an answer while another account floods, ms:");
+    std::fflush(stdout);
+
+    // The first peer to connect is the user's own instance; all the others are another account's.
+    int connections = 0;
+    Broker broker([&](const QTcpSocket&) { return Account(geteuid() + (connections++ > 0)); });
+    broker.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = broker.port();
+
+    QList<QByteArray> requests;
+    for (int i = 0; i < registeringPeers; ++i)
+        requests.append(
+            encodeTransmission({ServerCommand(ApplicationId(QString::number(i)), ServerCommand::REQUEST)}));
+    const QByteArray probeQuestion = identifyQuestion("Probe");
+    const QByteArray burst = identifyQuestion("0").repeated(burstSize);
+
+    std::atomic<bool> stopped = false;
+    std::atomic<long long> longestWait = 0;
+    std::thread probe([&] {
+        const RawPeer user(port);
+        std::this_thread::sleep_for(200ms);
+        while (!stopped) {
+            const auto asked = std::chrono::steady_clock::now();
+            user.send(probeQuestion);
+            QByteArray answer;
+            while (!stopped && !answer.contains("t=\"6\""))
+                answer += user.receive(100ms);
+            const auto wait = std::chrono::steady_clock::now() - asked;
+            if (answer.contains("t=\"6\""))
+                longestWait = std::max<long long>(
+                    longestWait, std::chrono::duration_cast<std::chrono::milliseconds>(wait).count());
+            std::this_thread::sleep_for(probeInterval);
+        }
+    });
+    std::thread intruder([&] {
+        std::this_thread::sleep_for(400ms);
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (const QByteArray& request : requests)
+            peers.emplace_back(std::make_unique<RawPeer>(port))->send(request);
+        std::this_thread::sleep_for(500ms);
+        // It reads its answers, or it would be dropped for not reading.
+        peers.front()->send(burst);
+        while (!stopped)
+            (void)peers.front()->receive(10ms);
+    });
+
+    (void)serve(floodDuration);
+    stopped = true;
+    probe.join();
+    intruder.join();
+    std::printf("%10lld   (over %lld s)\n", static_cast<long long>(longestWait),
+                static_cast<long long>(floodDuration.count()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,5 +258,7 @@ int main(int argc, char** argv)
         measureByteByByte();
     if (wanted("trickle"))
         measureTrickle();
+    if (wanted("flood"))
+        measureFlood();
     return 0;
 }

@@ -5,8 +5,16 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <array>
+#include <cstring>
 #include <limits>
 
+#include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Server {
@@ -60,10 +68,70 @@ std::optional<uint> findPeerOwner(const QString& tableName, const QTcpSocket& so
     return {};
 }
 
+/// Fills in the address of one end of a socket, as the kernel's diagnostics name it.
+void setDiagnosticAddress(__be32 (&field)[4], const QHostAddress& address, bool isVersion4)
+{
+    if (isVersion4) {
+        field[0] = htonl(address.toIPv4Address());
+    } else {
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(field, bytes.c, sizeof bytes.c);
+    }
+}
+
+/// Asks the kernel about the one socket at the other end. Reading its tables instead costs a walk through
+/// all the system's sockets, a millisecond or more, for every connection.
+std::optional<uint> askKernel(const QTcpSocket& socket)
+{
+    const QHostAddress peer = socket.peerAddress();
+    const bool isVersion4 = peer.protocol() == QAbstractSocket::IPv4Protocol;
+
+    struct
+    {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST;
+    message.request.sdiag_family = isVersion4 ? AF_INET : AF_INET6;
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = ~0U;
+    message.request.id.idiag_sport = htons(socket.peerPort());
+    message.request.id.idiag_dport = htons(socket.localPort());
+    setDiagnosticAddress(message.request.id.idiag_src, peer, isVersion4);
+    setDiagnosticAddress(message.request.id.idiag_dst, socket.localAddress(), isVersion4);
+    message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+
+    const int descriptor = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (descriptor < 0)
+        return {};
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    alignas(nlmsghdr) std::array<char, 4096> answer{};
+    ssize_t size = -1;
+    if (sendto(descriptor, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel),
+               sizeof kernel) == sizeof message)
+        size = recv(descriptor, answer.data(), answer.size(), 0);
+    close(descriptor);
+
+    const auto* const header = reinterpret_cast<const nlmsghdr*>(answer.data());
+    if (size < 0 || !NLMSG_OK(header, static_cast<uint>(size)) || header->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+        return {};
+
+    // A socket that has been closed lingers without an inode, and is listed as root's.
+    const auto* const found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+    return found->idiag_inode != 0 ? std::optional(found->idiag_uid) : std::nullopt;
+}
+
 } // namespace
 
 Account Account::ofPeer(const QTcpSocket& socket)
 {
+    if (const auto owner = askKernel(socket))
+        return Account(*owner);
+
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         if (const auto owner = findPeerOwner(table, socket))
             return Account(*owner);

@@ -12,6 +12,12 @@
 
 namespace Server {
 
+namespace {
+
+constexpr int connectionsPerTurn = 4;
+
+} // namespace
+
 void Broker::Peer::send(const ApplicationId& id, ServerCommand::CommandType type) const
 {
     if (client->isConnected())
@@ -39,7 +45,14 @@ bool Broker::listen(const QHostAddress& host, quint16 port)
 void Broker::_newConnection()
 {
     DebugOutput::write("ApplicationManager::_newConnection.\n");
-    while (QTcpSocket* const socket = m_server.nextPendingConnection()) {
+
+    // Each one costs a look through the system's table of sockets. A crowd is taken a few at a time, so that
+    // the peers that are there already are answered in between.
+    for (int taken = 0; taken < connectionsPerTurn; ++taken) {
+        QTcpSocket* const socket = m_server.nextPendingConnection();
+        if (!socket)
+            return;
+
         const Account account = m_accountOf(*socket);
         const auto sameAccount = std::ranges::count(m_peers, account, &Peer::account);
         if (m_peers.size() >= m_limits.peers ||
@@ -61,6 +74,8 @@ void Broker::_newConnection()
             socket, &QTcpSocket::disconnected, this, [this, &peer] { _clientConnectionClosed(peer); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
+    if (m_server.hasPendingConnections())
+        QMetaObject::invokeMethod(this, &Broker::_newConnection, Qt::QueuedConnection);
 }
 
 void Broker::_clientConnectionClosed(Peer& peer)
