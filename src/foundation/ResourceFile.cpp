@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -216,6 +217,42 @@ enum class Loaded
 
 } // namespace
 
+/// Reads one piece of a file that stays open, without moving its position.
+class PieceDevice : public QIODevice
+{
+public:
+    PieceDevice(int descriptor, qint64 offset, qint64 length)
+        : m_descriptor(descriptor), m_offset(offset), m_length(length)
+    {
+        open(ReadOnly | Unbuffered);
+    }
+
+    [[nodiscard]] qint64 size() const override { return m_length; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 wanted = std::min(size, m_length - m_done);
+        if (wanted <= 0)
+            return 0;
+        const ssize_t got = ::pread(m_descriptor, data, static_cast<size_t>(wanted), m_offset + m_done);
+        if (got > 0)
+            m_done += got;
+        return got;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    int m_descriptor;
+    qint64 m_offset;
+    qint64 m_length;
+    qint64 m_done = 0;
+};
+
+/// Above this size an element is read from the file when its owner asks for it, not kept in memory.
+constexpr qsizetype largeElementSize = 1 << 20;
+
 /// An element that waits to be written.
 struct ResourceFile::Staged
 {
@@ -232,15 +269,18 @@ struct ResourceFile::Holding
 {
     explicit Holding(const File& name, bool held = false) : file(name), isHeld(held) {}
 
-    /// Reads the file afresh. One that is not there reads as new.
-    Loaded load()
+    /// Reads the file afresh. One that is not there reads as new. Unless @p whole, a held file leaves its
+    /// large elements in the file, which stays open, until their owners read them.
+    Loaded load(bool whole = false)
     {
         isLoaded = false;
         content = ResourceFileContent();
         identity.reset();
         error.clear();
+        opened.reset();
 
-        QFile source(file);
+        auto kept = std::make_unique<QFile>(file);
+        QFile& source = *kept;
         if (QString reason; !ResourceFile::openForReading(source, &reason)) {
             if (!isUsable(file)) {
                 error = XmlError(file, ResourceFile::refusal(file));
@@ -256,7 +296,8 @@ struct ResourceFile::Holding
         struct stat status = {};
         if (::fstat(source.handle(), &status) == 0)
             identity = identityOf(status);
-        const QByteArray bytes = inUtf8(source.readAll());
+        const QByteArray read = source.readAll();
+        const QByteArray bytes = inUtf8(read);
         if (bytes.isEmpty()) {
             isLoaded = true;
             return Loaded::Read;
@@ -271,6 +312,11 @@ struct ResourceFile::Holding
         }
         content = std::move(*split);
         isLoaded = true;
+
+        // Offsets in the file are those in the bytes only while they are the bytes that were read.
+        if (isHeld && !whole && bytes.constData() == read.constData() &&
+            content.leaveOnDisk(largeElementSize))
+            opened = std::move(kept);
         return Loaded::Read;
     }
 
@@ -314,16 +360,22 @@ struct ResourceFile::Holding
         return false;
     }
 
-    /// Returns the bytes of the element @p tag, read again if they were let go; null when there is none.
-    QByteArray elementBytes(const QString& tag, Piece*& piece)
+    /// Returns a device that reads the element @p tag, read again if it was let go; null when there is none.
+    std::unique_ptr<QIODevice> element(const QString& tag, Piece*& piece, QByteArray& bytes)
     {
         piece = content.find(tag);
         if (piece && piece->isDropped && load() != Loaded::Read)
-            return {};
+            return nullptr;
         piece = content.find(tag);
-        if (piece)
-            return piece->bytes;
-        return content.topTag() == tag ? content.whole() : QByteArray();
+        if (piece && piece->isOnDisk && opened)
+            return std::make_unique<PieceDevice>(opened->handle(), piece->offset, piece->length);
+
+        bytes = piece ? piece->bytes : content.topTag() == tag ? content.whole() : QByteArray();
+        if (bytes.isEmpty())
+            return nullptr;
+        auto buffer = std::make_unique<QBuffer>(&bytes);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
     }
 
     /// The owner has it now, and hands it back at the end.
@@ -331,6 +383,9 @@ struct ResourceFile::Holding
     {
         piece.bytes.clear();
         piece.isDropped = true;
+        piece.isOnDisk = false;
+        if (std::ranges::none_of(content.pieces(), &Piece::isOnDisk))
+            opened.reset();
         content.compact();
     }
 
@@ -341,13 +396,14 @@ struct ResourceFile::Holding
     std::optional<Identity> identity;
     std::vector<Staged> staged;
     XmlError error;
+    std::unique_ptr<QFile> opened;
 
 private:
     Loaded _prepareToWrite()
     {
         // Another instance may have written the file since it was read: what it wrote stays.
         if (!isLoaded || currentIdentity(file) != identity || _needsDroppedPiece()) {
-            const Loaded loaded = load();
+            const Loaded loaded = load(true);
             if (loaded == Loaded::Failed)
                 fail(file, error.message());
             if (loaded != Loaded::Read)
@@ -406,7 +462,7 @@ private:
             Staged* element = _stagedFor(piece);
             if (element)
                 element->isMatched = true;
-            needed = needed || (!element && piece.isDropped);
+            needed = needed || (!element && (piece.isDropped || piece.isOnDisk));
         }
         return needed;
     }
@@ -601,13 +657,12 @@ bool ResourceFile::_read(const QString& tag, const ContentReader& readContent, b
         }
 
         Piece* piece = nullptr;
-        QByteArray bytes = holding.elementBytes(tag, piece);
-        if (bytes.isEmpty())
+        QByteArray bytes;
+        const std::unique_ptr<QIODevice> device = holding.element(tag, piece, bytes);
+        if (!device)
             return false;
 
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        XmlReader reader(&buffer);
+        XmlReader reader(device.get());
         reader.readNextStartElement();
         readContent(reader);
         if (parsesToTheEnd(reader, pieceDepth)) {
@@ -658,7 +713,7 @@ bool ResourceFile::repair()
 {
     Holding once(m_file);
     Holding& holding = _held() ? *_held() : once;
-    switch (holding.load()) {
+    switch (holding.load(true)) {
     case Loaded::Damaged:
         return holding.salvageAndLoad();
     case Loaded::Failed:

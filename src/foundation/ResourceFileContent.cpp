@@ -285,3 +285,18 @@ void ResourceFileContent::rebuild(const QString& topTag, const QByteArray& start
     m_pieces = std::move(pieces);
     compact();
 }
+
+bool ResourceFileContent::leaveOnDisk(qsizetype largest)
+{
+    bool left = false;
+    for (Piece& piece : m_pieces) {
+        if (piece.bytes.size() <= largest)
+            continue;
+        piece.offset = piece.bytes.constData() - m_bytes.constData();
+        piece.length = piece.bytes.size();
+        piece.bytes = QByteArray();
+        piece.isOnDisk = left = true;
+    }
+    compact();
+    return left;
+}

@@ -21,6 +21,10 @@ public:
         QByteArray bytes;
         bool isChecked = false;
         bool isDropped = false; ///< Its bytes were let go, and are to be had from the file again.
+        bool isOnDisk =
+            false; ///< Its bytes are read from the file that was cut, where they start at @p offset.
+        qint64 offset = 0;
+        qint64 length = 0;
     };
 
     /// Cuts @p bytes, which it keeps. Returns nothing when they hold no well-formed top element, nest
@@ -47,6 +51,10 @@ public:
 
     /// Lets go of the bytes that were read, once the large pieces are gone: the others are copied.
     void compact();
+
+    /// Leaves the pieces larger than @p largest in the file, and lets go of the bytes that were read.
+    /// Returns whether any is left there.
+    bool leaveOnDisk(qsizetype largest);
 
     /// Takes on what was written.
     void rebuild(const QString& topTag, const QByteArray& startTag, std::vector<Piece> pieces);

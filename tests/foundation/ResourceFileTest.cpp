@@ -448,6 +448,37 @@ private slots:
         QCOMPARE(scratch.names(), QStringList{"rc"});
     }
 
+    void aLargeElementIsReadWhenItsOwnerAsks()
+    {
+        constexpr int recordCount = 100'000;
+        const ScratchDirectory scratch;
+        const File file = scratch / "rc";
+        QVERIFY(replaceText(file, "Options", "mine"));
+        QVERIFY(ResourceFile(file).replace(
+            "Cache",
+            [](XmlWriter& writer) {
+                for (int i = 0; i < recordCount; ++i)
+                    writer.writeTextElement("Record", QString::number(i));
+            },
+            ResourceFile::Placement::Last));
+        QVERIFY(file.fileSize() > 1 << 20);
+        const Watch watch(scratch / "");
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+
+        // Others replace the file meanwhile, but what was read at start is what is handed out.
+        scratch.write("other", "<Resources/>");
+        QVERIFY(::rename(QFile::encodeName(scratch / "other"), QFile::encodeName(file)) == 0);
+        int next = 0;
+        QVERIFY(ResourceFile(file).read("Cache", [&](XmlReader& reader) {
+            while (reader.readNextStartElement() && reader.readElementText().toInt() == next)
+                ++next;
+        }));
+        QCOMPARE(next, recordCount);
+        QCOMPARE(ResourceFile(file).read("Options").text(), "mine");
+        QCOMPARE(watch.take("rc").first, 1);
+    }
+
     void aHeldFileKeepsWhatAnotherProgramWroteMeanwhile()
     {
         const ScratchDirectory scratch;
