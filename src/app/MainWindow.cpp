@@ -188,7 +188,12 @@ void MainWindow::_saveConfiguration()
 
 void MainWindow::_reload()
 {
-    const File file = m_browser->pathEditor().path().expand();
+    _go(m_browser->pathEditor().path());
+}
+
+void MainWindow::_go(const File& location)
+{
+    const File file = location.expand();
     const File directory = file.path();
     if (!directory.exists()) {
         InformationDialog(this, tr("Path '%1' is invalid. <Reload> canceled.").arg(directory))
@@ -368,7 +373,7 @@ void MainWindow::_connectFrames()
 {
     connect(&m_menu->viewModeMenu(), &ViewModeMenu::viewModeSelected, m_browser,
             &FileSelectionFrame::setViewMode);
-    connect(&m_browser->pathEditor(), &PathEditor::pathChanged, this, &MainWindow::_reload);
+    connect(&m_browser->pathEditor(), &PathEditor::pathChanged, this, &MainWindow::_go);
     connect(m_browser, &FileSelectionFrame::fileSelected, this, &MainWindow::_setFile);
     connect(m_browser, &FileSelectionFrame::requestFileInformation, this, &MainWindow::_fileInformation);
     connect(m_browser, &FileSelectionFrame::messageAvailable, &m_logDialog->logWidget(), &LogWidget::append);

@@ -65,6 +65,9 @@ protected:
 private slots:
     void _saveConfiguration();
     void _reload();
+
+    /// Shows @p location, a directory or a file in one, unless it is not there.
+    void _go(const File& location);
     void _setFile(const File& name);
     void _placeSelected(const BaseFileInfo& place);
     void _updateStatusBar(const CvsCommand& command);

@@ -14,6 +14,7 @@
 #include "framework/InformationDialog.h"
 #include "navigation/RecentFilesMenu.h"
 #include "navigation/path/PathEditor.h"
+#include "navigation/path/PathEditorSwitch.h"
 #include "support/CvsRepository.h"
 #include "support/gui/ModalAnswer.h"
 #include "views/TreeView.h"
@@ -241,6 +242,23 @@ private slots:
         EVENTUALLY_COMPARE(program.browser().path(), File("CVS").addPath(shown));
         QVERIFY(program.window().windowTitle().startsWith("CVS - Quorlend"));
         QCOMPARE(recent().first, File("CVS").addPath(shown));
+    }
+
+    void aLocationThatIsRefusedIsForgotten()
+    {
+        const RunningProgram program(QDir::homePath());
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        PathEditor& bar = program.browser().pathEditor();
+        QTest::mouseClick(bar.findChild<PathEditorSwitch*>(), Qt::LeftButton);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+        QTest::keyClicks(QApplication::focusWidget(), "/nonexistent/dir");
+
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(notice.text(), "Path '/nonexistent' is invalid. <Reload> canceled.");
+        QCOMPARE(bar.path(), QDir::homePath());
+        QVERIFY(!program.browser().previousDirectoryAction()->isEnabled());
+        QVERIFY(!bar.hasPrevious());
     }
 
     void anInvalidLocationIsRefused()

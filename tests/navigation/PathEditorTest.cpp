@@ -12,21 +12,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 using Gestures::patience;
 
 namespace {
 
-/// A location bar in a window, with the moves that it has announced.
+/// A location bar in a window, with the moves that it has asked for, and a holder that makes them.
 struct Bar
 {
     Bar()
     {
         (new QVBoxLayout(&window))->addWidget(&editor);
         window.resize(900, 60);
-        QObject::connect(&editor, &PathEditor::pathChanged, &editor,
-                         [this](const File& path) { moves << path; });
+        QObject::connect(&editor, &PathEditor::pathChanged, &editor, [this](const File& path) {
+            moves << path;
+            if (holder)
+                holder(path);
+        });
     }
 
     [[nodiscard]] QList<PathEditorItem*> buttons() const
@@ -72,6 +76,7 @@ struct Bar
     QWidget window;
     PathEditor editor;
     QStringList moves;
+    std::function<void(const File&)> holder = [this](const File& path) { editor.setPath(path); };
 };
 
 } // namespace
@@ -219,15 +224,43 @@ private slots:
 
     void typedFileDoesNotBlockTheWayBack()
     {
-        connect(&bar->editor, &PathEditor::pathChanged, this, [this](const File& path) {
-            if (path == "/src/main.c")
-                bar->editor.setPath("/src", "main.c");
-        });
+        bar->holder = [this](const File& path) { bar->editor.setPath(path.path(), path.localName()); };
         bar->editor.setPath("/usr");
         bar->startEditing();
         bar->enter("/src/main.c");
         bar->editor.selectPrevious();
         QCOMPARE(bar->editor.path(), "/usr");
+    }
+
+    void aMoveThatIsRefusedLeavesNoTrace()
+    {
+        PathEditor& editor = bar->editor;
+        editor.setPath("/usr");
+        editor.setPath("/usr/lib");
+        bar->holder = [&](const File& path) {
+            if (path.startsWith("/usr/lib"))
+                editor.setPath(path);
+        };
+
+        bar->startEditing();
+        bar->enter("/nowhere/dir");
+        QCOMPARE(editor.path(), "/usr/lib");
+        QCOMPARE(bar->field()->currentText(), "/usr/lib");
+        QTest::mouseClick(editor.findChild<QToolButton*>(), Qt::LeftButton);
+        QCOMPARE(bar->row(), "Root > usr > lib");
+
+        editor.selectPrevious();
+        QCOMPARE(editor.path(), "/usr/lib");
+        QCOMPARE(Gestures::useMenu([&] { editor.previousMenu().exec(); }), QStringList{"/usr"});
+        QVERIFY(!editor.hasNext());
+        QCOMPARE(bar->moves, QStringList({"/nowhere/dir", "/usr"}));
+
+        bar->holder = [&](const File& path) { editor.setPath(path); };
+        editor.selectPrevious();
+        QCOMPARE(editor.path(), "/usr");
+        editor.selectNext();
+        QCOMPARE(editor.path(), "/usr/lib");
+        QVERIFY(!editor.hasNext());
     }
 
     void walksItsHistory()

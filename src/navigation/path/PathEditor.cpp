@@ -54,7 +54,10 @@ PathEditor::PathEditor(QWidget* parent)
 void PathEditor::setPath(const File& path, const File& file)
 {
     DebugOutput::trace(1, "PathEditor::setPath - ", path);
-    _show(path, file);
+    m_answered = true;
+    m_directory = path;
+    m_file = file;
+    _refresh();
     _remember();
 }
 
@@ -138,14 +141,14 @@ void PathEditor::selectPrevious()
 {
     DebugOutput::write("PathEditor::selectPrevious.\n");
     if (hasPrevious())
-        _navigate(m_history->previous());
+        _navigateInHistory(_historyPosition() - 1);
 }
 
 void PathEditor::selectNext()
 {
     DebugOutput::write("PathEditor::selectNext.\n");
     if (hasNext())
-        _navigate(m_history->next());
+        _navigateInHistory(_historyPosition() + 1);
 }
 
 void PathEditor::selectFromMenu(QAction* action)
@@ -154,32 +157,37 @@ void PathEditor::selectFromMenu(QAction* action)
     bool isPosition = false;
     const int position = action->data().toInt(&isPosition);
     if (isPosition)
-        _navigate(m_history->selectPath(position));
+        _navigateInHistory(position);
 }
 
-void PathEditor::_navigate(const File& path)
+bool PathEditor::_navigate(const File& path)
 {
-    setPath(path);
+    // A holder that goes elsewhere, a file's directory say, answers with that; one that cannot go there
+    // does not answer, and the bar goes back to what it showed.
+    m_answered = false;
     emit pathChanged(path);
+    if (!m_answered)
+        _refresh();
+    return m_answered;
+}
+
+void PathEditor::_navigateInHistory(qsizetype position)
+{
+    const qsizetype current = _historyPosition();
+    if (!_navigate(m_history->selectPath(position)))
+        m_history->selectPath(current);
+}
+
+qsizetype PathEditor::_historyPosition() const
+{
+    return m_history->previousPathList().size();
 }
 
 void PathEditor::_returnPressed(const File& typed)
 {
     if (typed.isEmpty())
         return _refresh();
-
-    // The text may name a file, and then the receiver answers with that file's directory. Only this answer
-    // may go into the history: going back to the file would lead straight forward again.
-    _show(typed);
-    emit pathChanged(typed);
-    _remember();
-}
-
-void PathEditor::_show(const File& directory, const File& file)
-{
-    m_directory = directory;
-    m_file = file;
-    _refresh();
+    _navigate(typed);
 }
 
 void PathEditor::_refresh()

@@ -12,7 +12,9 @@ class XmlPathHistory;
 
 /// The location bar: a path as a row of clickable components or as editable text, with a history.
 ///
-/// pathChanged() tells of every move that the user makes, and of none made through setPath().
+/// pathChanged() asks the holder to go where the user chose, and the holder answers with setPath() for
+/// what it then shows. Without an answer the bar and the history stay as they were: only directories that
+/// were shown enter the history.
 class PathEditor : public QStackedWidget, private Counter
 {
     Q_OBJECT
@@ -20,7 +22,8 @@ class PathEditor : public QStackedWidget, private Counter
 public:
     explicit PathEditor(QWidget* parent = nullptr);
 
-    /// Shows the directory @p path, followed by @p file if there is one, and adds it to the history.
+    /// Shows the directory @p path, followed by @p file if there is one, and adds it to the history. This is
+    /// also the answer to pathChanged().
     void setPath(const File& path, const File& file = {});
 
     /// Returns what is shown: the directory or, when there is one, the file in it.
@@ -68,9 +71,11 @@ signals:
     void pathChanged(const File& path);
 
 private:
-    void _navigate(const File& path);
+    /// Returns whether the holder has answered.
+    bool _navigate(const File& path);
+    void _navigateInHistory(qsizetype position);
+    [[nodiscard]] qsizetype _historyPosition() const;
     void _returnPressed(const File& typed);
-    void _show(const File& directory, const File& file = {});
     void _refresh();
     void _remember();
     void _showBrowser();
@@ -92,4 +97,5 @@ private:
     QString m_prefix;
     bool m_usePrefix = true;
     bool m_useTruncation = true;
+    bool m_answered = false;
 };
