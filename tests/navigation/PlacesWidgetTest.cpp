@@ -12,6 +12,7 @@
 #include "support/gui/ModalAnswer.h"
 #include "widgets/IconSizeMenu.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -356,6 +357,31 @@ private slots:
                 action->trigger();
         }
         QCOMPARE(column(), "b");
+    }
+
+    void keysOfTheMenuWorkOnTheSelectedEntry()
+    {
+        addFolders({"a", "b"});
+        // Stands for the file browser's Delete, which the same key must not reach from the panel.
+        QAction deleteFiles;
+        deleteFiles.setShortcut(QKeySequence::Delete);
+        panel->addAction(&deleteFiles);
+        QSignalSpy deleted(&deleteFiles, &QAction::triggered);
+        const auto press = [this](Qt::Key key) { QTest::keyClick(panel->windowHandle(), key); };
+
+        click("a");
+        auto dialog = fillIn("renamed", folder("a"));
+        press(Qt::Key_F2);
+        QVERIFY(dialog.wait());
+        QCOMPARE(column(), "Home renamed b");
+        press(Qt::Key_Delete);
+        QCOMPARE(column(), "Home b");
+
+        click("Home");
+        press(Qt::Key_Delete);
+        press(Qt::Key_F2);
+        QCOMPARE(column(), "Home b");
+        QVERIFY(deleted.isEmpty());
     }
 
     void iconSizeReachesOldAndNewEntries()

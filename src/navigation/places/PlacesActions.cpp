@@ -13,6 +13,8 @@
 #include "widgets/BaseContextMenu.h"
 #include "widgets/IconSizeMenu.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <optional>
 
@@ -51,6 +53,29 @@ void PlacesActions::updateConfiguration()
     if (options.contains("PLACES_SHOW_ALL_ENTRIES"))
         m_showAllEntriesAction->setChecked(options.get<bool>("PLACES_SHOW_ALL_ENTRIES"));
     m_column->updateVisibility(m_showAllEntriesAction->isChecked());
+}
+
+bool PlacesActions::isEntryKey(const QKeyEvent& key) const
+{
+    return _entryAction(key) != nullptr;
+}
+
+void PlacesActions::triggerEntryKey(const QKeyEvent& key)
+{
+    QAction* action = _entryAction(key);
+    m_contextItem = m_column->focusItem();
+    if (action && m_contextItem)
+        action->trigger();
+}
+
+QAction* PlacesActions::_entryAction(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* action : {m_editItemAction, m_removeItemAction}) {
+        if (action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return action;
+    }
+    return nullptr;
 }
 
 void PlacesActions::_installActions()

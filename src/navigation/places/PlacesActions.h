@@ -12,6 +12,7 @@ class PlacesColumn;
 class PlacesWidgetItem;
 class PlacesWidgetItemDialog;
 class QAction;
+class QKeyEvent;
 
 /// The context menu of the places panel, and what its actions do. They act on the entry that was selected,
 /// and at the position that was pointed to, when the menu last opened.
@@ -25,6 +26,13 @@ public:
 
     /// Brings the menu, and the hiding of entries, in line with the options.
     void updateConfiguration();
+
+    /// Whether @p key is the shortcut of an action on an entry. While the panel has the focus, such keys are
+    /// its own, whatever other shortcuts they have in its window.
+    [[nodiscard]] bool isEntryKey(const QKeyEvent& key) const;
+
+    /// Runs the action of @p key on the selected entry, if there is one that it may change.
+    void triggerEntryKey(const QKeyEvent& key);
 
 signals:
     /// The user asks for a new entry for a folder. @p label is empty if none was given.
@@ -49,6 +57,7 @@ private:
     void _toggleHideItem(bool hidden);
     void _toggleShowAllEntries(bool showAll);
     void _updateIconSize(IconSize::Size size);
+    [[nodiscard]] QAction* _entryAction(const QKeyEvent& key) const;
 
     QWidget* m_panel;
     PlacesColumn* m_column;

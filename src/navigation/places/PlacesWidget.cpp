@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 
@@ -53,6 +54,7 @@ PlacesWidget::PlacesWidget(QWidget* parent)
 {
     DebugOutput::write("PlacesWidget::PlacesWidget.\n");
     setAcceptDrops(true);
+    setFocusPolicy(Qt::ClickFocus);
 
     connect(m_column, &PlacesColumn::clicked, this, &PlacesWidget::_buttonClicked);
     connect(m_actions, &PlacesActions::relocationRequested, this, &PlacesWidget::_relocate);
@@ -98,6 +100,8 @@ bool PlacesWidget::setItemIsValid(const BaseFileInfo& fileInfo, bool valid)
 bool PlacesWidget::eventFilter(QObject* object, QEvent* event)
 {
     if (const auto* item = qobject_cast<PlacesWidgetItem*>(object)) {
+        if (_handleEntryKey(event))
+            return true;
         if (event->type() == QEvent::HoverEnter && !item->isSeparator())
             _showToolTip(*item);
         else if (event->type() == QEvent::HoverLeave || event->type() == QEvent::MouseButtonPress)
@@ -141,6 +145,11 @@ void PlacesWidget::insert(int position, const QIcon& icon, const QString& label,
 {
     DebugOutput::write("PlacesWidget::insert.\n");
     _insert(position, icon, label.isEmpty() ? QStringLiteral("Root") : label, fileInfo);
+}
+
+bool PlacesWidget::event(QEvent* event)
+{
+    return _handleEntryKey(event) || QWidget::event(event);
 }
 
 void PlacesWidget::mousePressEvent(QMouseEvent* event)
@@ -251,6 +260,23 @@ void PlacesWidget::_showToolTip(const PlacesWidgetItem& item)
     m_toolTip->setFileInfo(item.label(), fileInfo, item.icon());
     m_toolTip->setIndexRect({mapToGlobal(item.pos()), item.size()});
     m_toolTip->showDelayed();
+}
+
+bool PlacesWidget::_handleEntryKey(QEvent* event)
+{
+    // Claimed before any shortcut of the window sees it: the browser's Delete would take its own files.
+    const bool overriding = event->type() == QEvent::ShortcutOverride;
+    if (!overriding && event->type() != QEvent::KeyPress)
+        return false;
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!m_actions->isEntryKey(*key))
+        return false;
+
+    key->accept();
+    if (!overriding)
+        m_actions->triggerEntryKey(*key);
+    return true;
 }
 
 void PlacesWidget::_followDrag(QDropEvent* event)

@@ -56,6 +56,7 @@ signals:
     void itemSelected(const BaseFileInfo& fileInfo);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -71,6 +72,7 @@ private:
     void _relocate(PlacesWidgetItem* item, const BaseFileInfo& fileInfo);
     void _setPlace(PlacesWidgetItem* item, const BaseFileInfo& fileInfo);
     void _showToolTip(const PlacesWidgetItem& item);
+    bool _handleEntryKey(QEvent* event);
     void _setDropLine(std::optional<int> y);
     void _followDrag(QDropEvent* event);
 
