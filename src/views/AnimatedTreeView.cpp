@@ -10,7 +10,7 @@ AnimatedTreeView::AnimatedTreeView(QWidget* parent)
     DebugOutput::write("AnimatedTreeView::AnimatedTreeView.\n");
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollMode(ScrollPerPixel);
-    new ScrollObject(this);
+    (new ScrollObject(this))->setPageKeysMoveCurrent(true);
 }
 
 bool AnimatedTreeView::initializeAnimation()

@@ -36,10 +36,9 @@ void setExtent(QScrollBar& bar, int contents, int page, int singleStep)
 
 } // namespace
 
-IconGridView::IconGridView(QWidget* parent)
-    : QAbstractItemView(parent), m_wrapper(font()), m_scroller(new ScrollObject(this))
+IconGridView::IconGridView(QWidget* parent) : QAbstractItemView(parent), m_wrapper(font())
 {
-    m_scroller->setPageKeysEnabled(false);
+    (new ScrollObject(this))->setPageKeysMoveCurrent(true);
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
@@ -65,11 +64,7 @@ void IconGridView::scrollTo(const QModelIndex& index, ScrollHint)
     bar->setValue(revealing(*bar, cell.left(), cell.right(), viewport()->rect().right()));
 
     bar = verticalScrollBar();
-    const int value = revealing(*bar, cell.top(), cell.bottom(), viewport()->rect().bottom());
-    if (m_isGliding)
-        m_scroller->glideTo(bar, value);
-    else
-        bar->setValue(value);
+    bar->setValue(revealing(*bar, cell.top(), cell.bottom(), viewport()->rect().bottom()));
 }
 
 QSize IconGridView::minimumSizeHint() const

@@ -6,8 +6,6 @@
 
 #include <QAbstractItemView>
 
-class ScrollObject;
-
 /// The half of IconView that shows: it keeps a grid of cells in step with the first column of a flat model,
 /// paints and scrolls it, and knows which cell is under the pointer.
 class IconGridView : public QAbstractItemView
@@ -21,7 +19,7 @@ public:
 
     [[nodiscard]] QModelIndex indexAt(const QPoint& point) const override;
     [[nodiscard]] QRect visualRect(const QModelIndex& index) const override;
-    /// Scrolls just far enough to show the cell, whatever the hint; after a page key, smoothly.
+    /// Scrolls just far enough to show the cell, whatever the hint.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
@@ -54,9 +52,6 @@ protected:
 
     void _setPixmapSize(QSize size);
 
-    /// Makes scrollTo() glide while @p gliding is set, as it should to follow the page keys.
-    void _setGliding(bool gliding) { m_isGliding = gliding; }
-
     /// Emits hovered() for a change, but for a valid index only when @p announce is set.
     void _setHoverIndex(const QModelIndex& index, bool announce = true);
 
@@ -80,6 +75,4 @@ private:
     TextWrapper m_wrapper;
     QSize m_pixmapSize{48, 48};
     HoverIndex m_hoverIndex;
-    ScrollObject* m_scroller;
-    bool m_isGliding = false;
 };

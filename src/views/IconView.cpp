@@ -94,13 +94,10 @@ void IconView::keyPressEvent(QKeyEvent* event)
     if (!_isSelected(m_anchor) && _isSelected(currentIndex()))
         m_anchor = currentIndex();
 
-    // A page is too far to jump: the eye would lose its place.
-    _setGliding(event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
     if (event->modifiers().testFlag(Qt::ShiftModifier) && currentIndex().isValid() && m_anchor.isValid())
         _selectFromAnchorTo(target);
     else
         _selectAlone(target);
-    _setGliding(false);
 }
 
 void IconView::mousePressEvent(QMouseEvent* event)

@@ -54,7 +54,7 @@ bool ScrollObject::eventFilter(QObject* object, QEvent* event)
 
     switch (event->type()) {
     case QEvent::KeyPress:
-        return _keyPressed(*static_cast<QKeyEvent*>(event));
+        return _keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::Wheel:
         return _wheelTurned(*static_cast<QWheelEvent*>(event), object == m_area->horizontalScrollBar()
                                                                    ? m_area->horizontalScrollBar()
@@ -67,16 +67,38 @@ bool ScrollObject::eventFilter(QObject* object, QEvent* event)
     }
 }
 
-bool ScrollObject::_keyPressed(const QKeyEvent& event)
+bool ScrollObject::_keyPressed(QKeyEvent* event)
 {
-    if (!m_pageKeysEnabled || event.modifiers() != Qt::NoModifier)
+    if (m_isPassingKey || (event->key() != Qt::Key_PageUp && event->key() != Qt::Key_PageDown))
         return false;
-    if (event.key() != Qt::Key_PageUp && event.key() != Qt::Key_PageDown)
+    if (m_pageKeysMoveCurrent) {
+        _glideAfter(event);
+        return true;
+    }
+    if (event->modifiers() != Qt::NoModifier)
         return false;
 
     QScrollBar* bar = m_area->verticalScrollBar();
-    _glideBy(bar, event.key() == Qt::Key_PageUp ? -bar->pageStep() : bar->pageStep());
+    _glideBy(bar, event->key() == Qt::Key_PageUp ? -bar->pageStep() : bar->pageStep());
     return true;
+}
+
+void ScrollObject::_glideAfter(QKeyEvent* event)
+{
+    // A page is too far to jump: the eye would lose its place. The area moves its current item and scrolls to
+    // it as it would without us, but the bar moves unheard, and is put back to glide from where it was.
+    QScrollBar* bar = m_area->verticalScrollBar();
+    const int from = bar->value();
+    int to = from;
+    {
+        const QSignalBlocker blocker(bar);
+        m_isPassingKey = true;
+        QCoreApplication::sendEvent(m_area, event);
+        m_isPassingKey = false;
+        to = bar->value();
+        bar->setValue(from);
+    }
+    glideTo(bar, to);
 }
 
 bool ScrollObject::_wheelTurned(const QWheelEvent& event, QScrollBar* bar)

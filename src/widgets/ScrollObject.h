@@ -24,9 +24,9 @@ public:
 
     [[nodiscard]] bool isScrolling() const;
 
-    /// Leaves the page keys to the area, for a view that moves its current item by a page and then shows
-    /// it with glideTo().
-    void setPageKeysEnabled(bool enabled) { m_pageKeysEnabled = enabled; }
+    /// Leaves the page keys to the area, for a view that moves its current item by a page, and glides to
+    /// where the area would have jumped to show it.
+    void setPageKeysMoveCurrent(bool moveCurrent) { m_pageKeysMoveCurrent = moveCurrent; }
 
     /// Moves @p bar to @p value: smoothly, unless smooth scrolling is switched off.
     void glideTo(QScrollBar* bar, int value);
@@ -34,7 +34,8 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    bool _keyPressed(const QKeyEvent& event);
+    bool _keyPressed(QKeyEvent* event);
+    void _glideAfter(QKeyEvent* event);
     bool _wheelTurned(const QWheelEvent& event, QScrollBar* bar);
     void _glideBy(QScrollBar* bar, int distance);
     void _scroll(int frame);
@@ -43,7 +44,8 @@ private:
 
     QAbstractScrollArea* m_area;
     bool m_enabled = true;
-    bool m_pageKeysEnabled = true;
+    bool m_pageKeysMoveCurrent = false;
+    bool m_isPassingKey = false;
     QTimeLine* m_timeLine;
 
     /// The bar that is moving, from where, by how much, and where the last frame left it.

@@ -6,6 +6,7 @@
 #include "text/TextEditor.h"
 #include "views/AnimatedTreeView.h"
 #include "views/IconView.h"
+#include "widgets/ScrollObject.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +50,32 @@ class BothViewsTest : public QObject
     void find(const QString& text, TextSelection::Flags flags = {})
     {
         withView([&](auto& view) { view.find(TextSelection(text, {}, flags)); });
+    }
+
+    /// Presses each of @p keys from the second row at the top, and returns where each leaves the current row,
+    /// the selection and the scroll bar. With smooth scrolling on, it fails if the bar jumps.
+    QString pressPageKeys(const QStringList& keys)
+    {
+        QScrollBar* bar = m_view->verticalScrollBar();
+        const ScrollObject* scroller = m_view->findChild<ScrollObject*>();
+        const bool isSmooth = OptionStore::get().get<bool>("SMOOTH_SCROLLING_ENABLED");
+        bar->setValue(0);
+        clickRow(*m_view, m_model->index(1, 0));
+
+        QStringList stops;
+        for (const QString& key : keys) {
+            const int before = bar->value();
+            QTest::keySequence(m_view.get(), QKeySequence(key));
+            if (isSmooth) {
+                if (bar->value() != before)
+                    return key + " jumped";
+                if (!QTest::qWaitFor([&] { return !scroller->isScrolling(); }, 60'000))
+                    return key + " glides on";
+            }
+            stops.append(currentName(*m_view) + " " + selectedNames(*m_view) + " " +
+                         QString::number(bar->value()));
+        }
+        return stops.join(" | ");
     }
 
     std::unique_ptr<TestApplication> m_application;
@@ -255,6 +282,23 @@ private slots:
 
         withView([](auto& view) { view.setFindEnabled(false); });
         QCOMPARE(press(Qt::Key_H), "alphabet");
+    }
+
+    void pageKeysMoveTheCurrentRowAndGlideToIt()
+    {
+        m_model->set(Entry::numbered(300));
+        // Where the view jumps to without smooth scrolling, it must glide to with it.
+        const QStringList keys{"PgDown", "PgDown", "Shift+PgUp", "PgUp"};
+        m_application->configure("SMOOTH_SCROLLING_ENABLED", false);
+        const QString jumps = pressPageKeys(keys);
+        const QStringList stops = jumps.split(" | ");
+        QCOMPARE(stops.size(), keys.size());
+        QVERIFY(!stops.first().startsWith("n0001 "));
+        QVERIFY(!stops.at(1).endsWith(" 0"));
+        QVERIFY(stops.at(2).split(' ').size() > 3); // Shift has selected more than one row.
+
+        m_application->configure("SMOOTH_SCROLLING_ENABLED", true);
+        QCOMPARE(pressPageKeys(keys), jumps);
     }
 
     void theDialogFindsWhatIsTyped()

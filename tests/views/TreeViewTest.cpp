@@ -261,8 +261,11 @@ private slots:
         QVERIFY(view.transitionWidget()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(view.transitionWidget()->isHidden(), 60'000);
 
+        view.setCurrentIndex(model.index(0, 0));
         QTest::keyClick(&view, Qt::Key_PageDown);
-        QTRY_COMPARE_WITH_TIMEOUT(view.verticalScrollBar()->value(), view.viewport()->height(), 60'000);
+        QVERIFY(view.currentIndex().row() > 0);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(view.verticalScrollBar()->value() > 0, 60'000);
 
         application.configure("SMOOTH_TRANSITION_ENABLED", false);
         QVERIFY(!view.initializeAnimation() && !view.startAnimation());
