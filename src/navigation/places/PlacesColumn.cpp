@@ -6,7 +6,6 @@
 #include "widgets/DragMonitor.h"
 
 #include <QListView>
-#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,7 +51,7 @@ PlacesWidgetItem* PlacesColumn::insert(int position)
     m_items.insert(position, item);
     m_layout->insertWidget(position, item);
     item->show();
-    _updateDragState();
+    _updateDragState(item);
     return item;
 }
 
@@ -67,12 +66,12 @@ void PlacesColumn::move(PlacesWidgetItem* item, int position)
 
 void PlacesColumn::remove(PlacesWidgetItem* item)
 {
+    _unwatch(item);
     m_items.removeOne(item);
     m_layout->removeWidget(item);
     item->hide();
     item->deleteLater();
     _updateDragState();
-    updateItems();
 }
 
 void PlacesColumn::clear()
@@ -135,26 +134,55 @@ void PlacesColumn::updateVisibility(bool showAll)
 void PlacesColumn::updateItems()
 {
     DebugOutput::write("PlacesWidget::_updateItems.\n");
-
-    QSet<QString> wanted;
-    for (PlacesWidgetItem* item : std::as_const(m_items)) {
-        const BaseFileInfo& place = item->fileInfo();
-        if (place.isLocal() && !place.file().isEmpty()) {
-            item->setIsValid(place.file().exists());
-            wanted.insert(nearestDirectory(place.file()));
-        }
-    }
-
-    for (const QString& watched : m_watcher->directories()) {
-        if (!wanted.remove(watched))
-            m_watcher->removePath(watched);
-    }
-    for (const QString& directory : std::as_const(wanted))
-        m_watcher->addPath(directory);
+    for (PlacesWidgetItem* item : std::as_const(m_items))
+        _check(item);
 }
 
-void PlacesColumn::_updateDragState()
+void PlacesColumn::updateItem(PlacesWidgetItem* item)
 {
-    for (const PlacesWidgetItem* item : std::as_const(m_items))
-        item->dragMonitor().setDragEnabled(count() > 1);
+    _check(item);
+}
+
+void PlacesColumn::_check(PlacesWidgetItem* item)
+{
+    const BaseFileInfo& place = item->fileInfo();
+    const bool local = place.isLocal() && !place.file().isEmpty();
+    const QString directory = local ? QString(nearestDirectory(place.file())) : QString();
+    if (local)
+        item->setIsValid(place.file().exists());
+    if (directory == m_watchedDirectories.value(item))
+        return;
+
+    _unwatch(item);
+    if (local) {
+        m_watchedDirectories.insert(item, directory);
+        if (++m_watchCounts[directory] == 1)
+            m_watcher->addPath(directory);
+    }
+}
+
+void PlacesColumn::_unwatch(const PlacesWidgetItem* item)
+{
+    const auto found = m_watchedDirectories.constFind(item);
+    if (found == m_watchedDirectories.cend())
+        return;
+
+    if (--m_watchCounts[*found] == 0) {
+        m_watchCounts.remove(*found);
+        m_watcher->removePath(*found);
+    }
+    m_watchedDirectories.erase(found);
+}
+
+void PlacesColumn::_updateDragState(PlacesWidgetItem* added)
+{
+    // One entry alone cannot be dragged; the state of the others changes only when a second one comes or
+    // goes.
+    const bool draggable = count() > 1;
+    if (added && count() != 2)
+        return added->dragMonitor().setDragEnabled(draggable);
+    if (count() <= 2) {
+        for (const PlacesWidgetItem* item : std::as_const(m_items))
+            item->dragMonitor().setDragEnabled(draggable);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -50,15 +51,27 @@ public:
     /// Looks for the folder of every local entry, and watches for it to go or to come back.
     void updateItems();
 
+    /// The same for @p item alone, which has been given another place.
+    void updateItem(PlacesWidgetItem* item);
+
 signals:
     void clicked(const PlacesWidgetItem* item);
 
 private:
-    void _updateDragState();
+    /// Lets the entries be dragged while there are several; @p added is the only one new since the last call.
+    void _updateDragState(PlacesWidgetItem* added = nullptr);
+
+    /// Looks for the folder of @p item, and watches the directory in which it is or would appear.
+    void _check(PlacesWidgetItem* item);
+    void _unwatch(const PlacesWidgetItem* item);
 
     QWidget* m_panel;
     QListView* m_itemView;
     QVBoxLayout* m_layout;
     FileSystemWatcher* m_watcher;
     QList<PlacesWidgetItem*> m_items;
+
+    /// The directory that is watched for each local entry, and for how many entries each is watched.
+    QHash<const PlacesWidgetItem*, QString> m_watchedDirectories;
+    QHash<QString, int> m_watchCounts;
 };

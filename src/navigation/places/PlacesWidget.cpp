@@ -235,7 +235,7 @@ void PlacesWidget::_setPlace(PlacesWidgetItem* item, const BaseFileInfo& fileInf
 {
     item->setFileInfo(fileInfo);
     item->setIsValid(true);
-    m_column->updateItems();
+    m_column->updateItem(item);
     if (fileInfo.isRemote() && !fileInfo.file().isEmpty())
         emit remoteItemAdded(fileInfo);
 }
