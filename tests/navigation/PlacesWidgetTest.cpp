@@ -325,6 +325,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(entry("work").isValid(), patience);
     }
 
+    void followsEveryFolderOfALongColumn()
+    {
+        QStringList names;
+        for (int index = 0; index < 600; ++index)
+            names << QString("long/%1").arg(index);
+        addFolders(names);
+
+        for (const int index : {299, 599}) {
+            const QString label = QString::number(index);
+            QVERIFY(folder("long/" + label).removeRecursive());
+            QTRY_VERIFY_WITH_TIMEOUT(!entry(label).isValid(), patience);
+            folder("long/" + label);
+            QTRY_VERIFY_WITH_TIMEOUT(entry(label).isValid(), patience);
+        }
+    }
+
     void showsHiddenEntriesOnRequest()
     {
         addFolders({"a"});

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int margin = 2;
 
+/// The directories that one watcher is given at most. A watcher looks through all of its directories for
+/// each one added, so a long column is spread over several.
+constexpr qsizetype directoriesPerWatcher = 256;
+
 /// Returns @p folder or, while that is missing, the nearest directory above it, in which it would appear.
 File nearestDirectory(const File& folder)
 {
@@ -26,17 +30,12 @@ File nearestDirectory(const File& folder)
 } // namespace
 
 PlacesColumn::PlacesColumn(QWidget* panel)
-    : QObject(panel),
-      m_panel(panel),
-      m_itemView(new QListView(panel)),
-      m_layout(new QVBoxLayout(panel)),
-      m_watcher(new FileSystemWatcher(this))
+    : QObject(panel), m_panel(panel), m_itemView(new QListView(panel)), m_layout(new QVBoxLayout(panel))
 {
     m_itemView->hide();
     m_layout->setContentsMargins(margin, margin, margin, margin);
     m_layout->setSpacing(0);
     m_layout->addStretch(1);
-    connect(m_watcher, &FileSystemWatcher::directoryChangedDelayed, this, &PlacesColumn::updateItems);
 }
 
 PlacesWidgetItem* PlacesColumn::insert(int position)
@@ -156,8 +155,9 @@ void PlacesColumn::_check(PlacesWidgetItem* item)
     _unwatch(item);
     if (local) {
         m_watchedDirectories.insert(item, directory);
-        if (++m_watchCounts[directory] == 1)
-            m_watcher->addPath(directory);
+        Watch& watch = m_watches[directory];
+        if (++watch.entries == 1)
+            watch.watcher = _watch(directory);
     }
 }
 
@@ -167,11 +167,28 @@ void PlacesColumn::_unwatch(const PlacesWidgetItem* item)
     if (found == m_watchedDirectories.cend())
         return;
 
-    if (--m_watchCounts[*found] == 0) {
-        m_watchCounts.remove(*found);
-        m_watcher->removePath(*found);
+    const auto watch = m_watches.find(*found);
+    if (--watch->entries == 0) {
+        watch->watcher->removePath(*found);
+        m_watches.erase(watch);
     }
     m_watchedDirectories.erase(found);
+}
+
+FileSystemWatcher* PlacesColumn::_watch(const QString& directory)
+{
+    // The newest watcher is the one most likely to have room.
+    const auto roomy =
+        std::ranges::find_if(m_watchers.crbegin(), m_watchers.crend(), [](const auto* watcher) {
+            return watcher->directories().size() < directoriesPerWatcher;
+        });
+    FileSystemWatcher* watcher = roomy != m_watchers.crend() ? *roomy : nullptr;
+    if (!watcher) {
+        watcher = m_watchers.emplace_back(new FileSystemWatcher(this));
+        connect(watcher, &FileSystemWatcher::directoryChangedDelayed, this, &PlacesColumn::updateItems);
+    }
+    watcher->addPath(directory);
+    return watcher;
 }
 
 void PlacesColumn::_updateDragState(PlacesWidgetItem* added)

@@ -65,13 +65,23 @@ private:
     void _check(PlacesWidgetItem* item);
     void _unwatch(const PlacesWidgetItem* item);
 
+    /// Gives @p directory to a watcher with room, a new one if need be, and returns that watcher.
+    FileSystemWatcher* _watch(const QString& directory);
+
     QWidget* m_panel;
     QListView* m_itemView;
     QVBoxLayout* m_layout;
-    FileSystemWatcher* m_watcher;
     QList<PlacesWidgetItem*> m_items;
 
-    /// The directory that is watched for each local entry, and for how many entries each is watched.
+    /// A watched directory: for how many entries, and by which of the watchers.
+    struct Watch
+    {
+        int entries = 0;
+        FileSystemWatcher* watcher = nullptr;
+    };
+
+    /// The directory that is watched for each local entry, and what watches each.
     QHash<const PlacesWidgetItem*, QString> m_watchedDirectories;
-    QHash<QString, int> m_watchCounts;
+    QHash<QString, Watch> m_watches;
+    QList<FileSystemWatcher*> m_watchers;
 };
