@@ -239,14 +239,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("parses");
-        QTest::newRow("cut short") << QByteArray("<Resources><A>old</A><B>") << false;
-        QTest::newRow("rubbish at the end") << QByteArray("<Resources><A>old</A></Resources><") << false;
-        QTest::newRow("no XML") << QByteArray("notes") << false;
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray alone = "<Resources>\n <A>new</A>\n</Resources>\n";
+        QTest::newRow("cut short") << QByteArray("<Resources><A>old</A><B>") << false << alone;
+        QTest::newRow("rubbish at the end")
+            << QByteArray("<Resources><A>old</A></Resources><") << false << alone;
+        QTest::newRow("no XML") << QByteArray("notes") << false << alone;
+
+        // Well-formed: all but the record that is too deep stays, though nothing shows where lines begin.
         const int tooDeep = XmlReader::maximumDepth + 1;
         QTest::newRow("nested too deeply")
             << "<Resources><A>old</A><B>" + QByteArray("<B>").repeated(tooDeep) +
                    QByteArray("</B>").repeated(tooDeep) + "</B></Resources>"
-            << false;
+            << false << QByteArray("<Resources>\n <A>new</A>\n <B/>\n</Resources>\n");
     }
 
     void keepsACopyOfWhatItCannotUse()
@@ -259,7 +264,7 @@ private slots:
         QTEST(resources.error().message().isEmpty(), "parses");
 
         QVERIFY(replaceText(scratch / "rc", "A", "new"));
-        QCOMPARE(scratch.read("rc"), "<Resources>\n <A>new</A>\n</Resources>\n");
+        QTEST(scratch.read("rc"), "written");
         QCOMPARE(scratch.read("rc.damaged_0"), content);
     }
 
@@ -268,9 +273,11 @@ private slots:
         QTest::addColumn<QByteArray>("place");
         QTest::addColumn<QByteArray>("damage"); // Null for a file that ends there.
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("onOneLine");
 
-        const auto row = [](const char* name, const char* place, const QByteArray& damage, const char* kept) {
-            QTest::newRow(name) << QByteArray(place) << damage << kept;
+        const auto row = [](const char* name, const char* place, const QByteArray& damage, const char* kept,
+                            bool onOneLine = false) {
+            QTest::newRow(name) << QByteArray(place) << damage << kept << onOneLine;
         };
         row("in the first line", "<Resources", "\xff<<", "a 1 b 2 p q w x y z");
         row("in a record", "<Value>1", "&", "b 2 p q w x y z");
@@ -283,6 +290,9 @@ private slots:
         const int tooDeep = XmlReader::maximumDepth;
         row("nested too deeply", "<Value>1",
             QByteArray("<v>").repeated(tooDeep) + QByteArray("</v>").repeated(tooDeep), "b 2 p q w x y z");
+        row("nested too deeply, on one line", "<Value>1",
+            QByteArray("<v>").repeated(tooDeep) + QByteArray("</v>").repeated(tooDeep), "b 2 p q w x y z",
+            true);
     }
 
     void keepsWhatIsIntact()
@@ -302,6 +312,9 @@ private slots:
             "</Resources>\n";
         const qsizetype position = content.indexOf(place) + place.size();
         content = damage.isNull() ? content.left(position) : content.insert(position, damage);
+        QFETCH(bool, onOneLine);
+        if (onOneLine)
+            content.replace('\n', "");
 
         const ScratchDirectory scratch;
         QVERIFY(ResourceFile(scratch.write("repaired", content)).repair());
