@@ -196,7 +196,7 @@ int measure(char* program, int statusCount)
     int replacedAtStart = 0;
     watch.take(openedAtStart, replacedAtStart);
 
-    // The options and the places are changed, as in any session, so that their owners have to write too.
+    // The options and the places are changed, as in any day of use, so that their owners have to write too.
     OptionStore::get().set("VIEW_MODE", 1);
     QElapsedTimer quitting;
     QTimer::singleShot(0, &qtApplication, [&] {
