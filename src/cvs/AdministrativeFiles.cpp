@@ -2,7 +2,9 @@
 
 #include "cvs/parsers/LineBuffer.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMutex>
 
 namespace {
 
@@ -21,6 +23,16 @@ std::optional<QString> readFirstLine(const File& name)
 {
     const auto lines = readLines(name);
     return lines ? std::optional(lines->value(0).trimmed()) : std::nullopt;
+}
+
+QByteArray digestOf(const QStringList& names)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& name : names) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(name.utf16()), name.size() * 2));
+        hash.addData("/"); // No name holds one.
+    }
+    return hash.result();
 }
 
 } // namespace
@@ -65,6 +77,29 @@ std::optional<QStringList> AdministrativeFiles::entries() const
             entries.append(line.mid(start, line.indexOf(u'/', start) - start));
     }
     return entries;
+}
+
+std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
+{
+    // Several owners ask for the set of one large directory (the browser, the revisions, each status),
+    // and each copy would cost about 90 bytes a name. The last set read is watched, not kept.
+    static QMutex mutex;
+    static QByteArray lastDigest;
+    static std::weak_ptr<const QSet<QString>> last;
+
+    const auto names = entries();
+    if (!names)
+        return nullptr;
+
+    const QByteArray digest = digestOf(*names);
+    const QMutexLocker lock(&mutex);
+    if (auto shared = last.lock(); shared && digest == lastDigest)
+        return shared;
+
+    auto set = std::make_shared<const QSet<QString>>(names->begin(), names->end());
+    last = set;
+    lastDigest = digest;
+    return set;
 }
 
 File AdministrativeFiles::_file(const char* name) const

@@ -2,6 +2,9 @@
 
 #include "foundation/File.h"
 
+#include <QSet>
+
+#include <memory>
 #include <optional>
 
 /// Reads, and never writes, what cvs keeps in the subdirectory "CVS" of a working directory. A file
@@ -22,6 +25,10 @@ public:
 
     /// The names of the files and subdirectories that cvs knows, without the directory.
     [[nodiscard]] std::optional<QStringList> entries() const;
+
+    /// The same names as a set, or nullptr. The file is read anew at each call; while one caller still
+    /// holds the set of a list of names, another that reads the same list gets that very set.
+    [[nodiscard]] std::shared_ptr<const QSet<QString>> entryNames() const;
 
 private:
     [[nodiscard]] File _file(const char* name) const;

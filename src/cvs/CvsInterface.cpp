@@ -166,19 +166,18 @@ bool CvsInterface::updateRepositoryPath(const File& directory)
 bool CvsInterface::updateEntries(const File& directory)
 {
     DebugOutput::write("CvsInterface::updateEntries.\n");
-    const auto entries = AdministrativeFiles(directory).entries();
-    m_entries = entries ? QSet<QString>(entries->begin(), entries->end()) : QSet<QString>();
+    m_entries = AdministrativeFiles(directory).entryNames();
     m_entriesDirectory = directory.isEmpty() ? QStringLiteral(".") : QString(directory);
     if (m_entriesDirectory.endsWith(u'/'))
         m_entriesDirectory.chop(1);
-    return entries.has_value();
+    return m_entries != nullptr;
 }
 
 bool CvsInterface::isCvsFile(const File& file) const
 {
     const qsizetype slash = file.lastIndexOf(u'/');
-    return slash >= 0 && QStringView(file).first(slash) == m_entriesDirectory &&
-           m_entries.contains(file.sliced(slash + 1));
+    return slash >= 0 && m_entries && QStringView(file).first(slash) == m_entriesDirectory &&
+           m_entries->contains(file.sliced(slash + 1));
 }
 
 void CvsInterface::_addCommand(const CvsCommand& command)

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CvsJob;
@@ -134,7 +135,8 @@ private:
     QString m_root;
     QString m_repository;
     QString m_entriesDirectory; ///< Without a trailing slash.
-    QSet<QString> m_entries;    ///< Local names: a directory of 10,000 would take 2 MiB more with full ones.
+    /// Local names: a directory of 10,000 would take 2 MiB more with full ones. Null where unreadable.
+    std::shared_ptr<const QSet<QString>> m_entries;
 
     CvsJob* m_job = nullptr; ///< The running command.
     QList<CvsCommand> m_waiting;

@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "cvs/AdministrativeFiles.h"
 #include "cvs/ScratchFileWriter.h"
 #include "support/CvsRepository.h"
 #include "support/FullDisk.h"
@@ -399,6 +400,36 @@ private slots:
         QVERIFY(!cvs.isCvsFile(m_copy.file("D")) && !cvs.isCvsFile(m_copy.file("sub/a b.c")));
         QVERIFY(cvs.updateEntries(m_directory + '/') && cvs.isCvsFile(m_copy.file("a b.c")));
         QVERIFY(!cvs.updateEntries(m_copy.file("sub")) && !cvs.isCvsFile(m_copy.file("a b.c")));
+    }
+
+    /// The browser and the revisions each read the names of one directory, and each answers from its
+    /// own reading, though an unchanged list costs its names once.
+    void entriesChangeUnderSharedNames()
+    {
+        const AdministrativeFiles files(m_directory);
+        m_copy.write("CVS/Entries", "/a.c/1.1///\n/b.c/1.1///\n");
+        Engine browser;
+        Engine revisions;
+        QVERIFY(browser.updateEntries(m_directory) && revisions.updateEntries(m_directory));
+        const auto held = files.entryNames();
+        QVERIFY(held && held == files.entryNames());
+        m_copy.write("CVS/Entries", "/a.c/1.2/Sat Dec 26 13:48:42 2026//\n/b.c/1.1///\n");
+        QCOMPARE(files.entryNames(), held);
+
+        m_copy.write("CVS/Entries", "/a.c/1.2///\n/c.c/1.1///\n");
+        QVERIFY(revisions.updateEntries(m_directory));
+        QVERIFY(revisions.isCvsFile(m_copy.file("c.c")) && !revisions.isCvsFile(m_copy.file("b.c")));
+        QVERIFY(browser.isCvsFile(m_copy.file("b.c")) && !browser.isCvsFile(m_copy.file("c.c")));
+        QCOMPARE(*held, QSet<QString>({"a.c", "b.c"}));
+        QCOMPARE(*files.entryNames(), QSet<QString>({"a.c", "c.c"}));
+
+        // Back to the first list, while nothing holds the set of the second.
+        m_copy.write("CVS/Entries", "/b.c/1.1///\n/a.c/1.1///\n");
+        QVERIFY(browser.updateEntries(m_directory) && browser.isCvsFile(m_copy.file("b.c")));
+        QVERIFY(!browser.isCvsFile(m_copy.file("c.c")) && revisions.isCvsFile(m_copy.file("c.c")));
+        QVERIFY(QFile::remove(m_copy.file("CVS/Entries")));
+        QVERIFY(!files.entryNames() && !browser.updateEntries(m_directory));
+        QVERIFY(!browser.isCvsFile(m_copy.file("a.c")) && revisions.isCvsFile(m_copy.file("a.c")));
     }
 
 private:

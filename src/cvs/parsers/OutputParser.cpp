@@ -14,12 +14,8 @@ std::unique_ptr<OutputParser> OutputParser::create(const CvsCommand& command)
     switch (command.type()) {
     case CvsCommand::LOG:
         return std::make_unique<LogParser>();
-    case CvsCommand::STATUS: {
-        QStringList names;
-        for (const File entry : AdministrativeFiles(directory).entries().value_or(QStringList()))
-            names.append(entry.localName());
-        return std::make_unique<StatusParser>(directory, names);
-    }
+    case CvsCommand::STATUS:
+        return std::make_unique<StatusParser>(directory, AdministrativeFiles(directory).entryNames());
     case CvsCommand::FAKE_UPDATE:
     case CvsCommand::UPDATE:
     case CvsCommand::CHECKOUT:

@@ -74,7 +74,7 @@ void StatusParser::_parseLine(const QString& line, Report& report)
     if (!_isLocalName(name))
         return;
 
-    if (m_entries.contains(name))
+    if (m_entries->contains(name))
         m_reported.insert(name);
     report.records.append(_record(m_directory, name, statusOf(text)));
     report.messages.append(text).append(u" - ").append(name).append(u'\n');
@@ -84,7 +84,7 @@ QString StatusParser::_unpadded(QStringView name, qsizetype blanks) const
 {
     QString candidate = name.toString();
     for (qsizetype added = 0; added <= blanks; ++added, candidate.append(u' ')) {
-        if (m_entries.contains(candidate) && !m_reported.contains(candidate))
+        if (m_entries->contains(candidate) && !m_reported.contains(candidate))
             return candidate;
     }
     return name.toString();

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 /// Reads the output of `cvs status -l`, in which each file has a line such as
 /// "File: main.c           \tStatus: Needs Merge".
 ///
@@ -13,9 +15,10 @@
 class StatusParser : public OutputParser
 {
 public:
-    /// @p entries are the names that cvs knows in @p directory.
-    StatusParser(const File& directory, const QStringList& entries)
-        : m_directory(directory), m_entries(entries.begin(), entries.end())
+    /// @p entries are the names that cvs knows in @p directory; null stands for none.
+    StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries)
+        : m_directory(directory),
+          m_entries(entries ? std::move(entries) : std::make_shared<const QSet<QString>>())
     {}
 
 private:
@@ -23,6 +26,6 @@ private:
     [[nodiscard]] QString _unpadded(QStringView name, qsizetype blanks) const;
 
     File m_directory;
-    QSet<QString> m_entries;
+    std::shared_ptr<const QSet<QString>> m_entries;
     QSet<QString> m_reported; ///< Those of the entries that have had their line.
 };
