@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -36,24 +37,24 @@ FileInfo::List without(FileInfo::List records, Predicate unwanted)
 }
 
 /// "Select All" takes in the folder where cvs keeps its own files, and cvs refuses every command on that.
-FileInfo::List withoutCvsFolder(const FileInfo::List& records)
+FileInfo::List withoutCvsFolder(FileInfo::List records)
 {
     const auto isCvsFolder = [](const FileInfo& record) {
         return record.isFolder() && record.file().localName() == "CVS";
     };
 
     // Chosen alone it stays: no names at all would mean the whole directory.
-    return records.size() > 1 ? without(records, isCvsFolder) : records;
+    return records.size() > 1 ? without(std::move(records), isCvsFolder) : records;
 }
 
 } // namespace
 
 FileOperations::FileOperations(QWidget* parent, CvsInterface& cvs, const File& directory,
-                               const FileInfo::List& selection)
+                               FileInfo::List selection)
     : m_parent(parent),
       m_cvs(cvs),
       m_directory(directory),
-      m_selection(without(selection, std::mem_fn(&FileInfo::isNavigator)))
+      m_selection(without(std::move(selection), std::mem_fn(&FileInfo::isNavigator)))
 {}
 
 void FileOperations::edit()
@@ -84,7 +85,7 @@ void FileOperations::checkOut()
 
 void FileOperations::update()
 {
-    _update(withoutCvsFolder(m_selection));
+    _update(withoutCvsFolder(std::exchange(m_selection, {})));
 }
 
 void FileOperations::updateDirectory()
@@ -94,7 +95,8 @@ void FileOperations::updateDirectory()
 
 void FileOperations::add()
 {
-    CvsAddDialog dialog(m_parent, without(withoutCvsFolder(m_selection), std::mem_fn(&FileInfo::isLink)));
+    CvsAddDialog dialog(
+        m_parent, without(withoutCvsFolder(std::exchange(m_selection, {})), std::mem_fn(&FileInfo::isLink)));
     if (!isAccepted(dialog, tr("Add Files - Quorlend")))
         return;
 
@@ -105,7 +107,8 @@ void FileOperations::add()
 
 void FileOperations::remove()
 {
-    CvsRemoveDialog dialog(m_parent, without(m_selection, std::not_fn(&FileInfo::isDocument)));
+    CvsRemoveDialog dialog(m_parent,
+                           without(std::exchange(m_selection, {}), std::not_fn(&FileInfo::isDocument)));
     dialog.setMode(CvsRemoveDialog::DELETE_FILES);
     if (!isAccepted(dialog, tr("Remove Files - Quorlend")))
         return;
@@ -123,7 +126,7 @@ void FileOperations::remove()
 void FileOperations::commit()
 {
     const auto isLinkToFile = [](const FileInfo& record) { return record.isDocument() && record.isLink(); };
-    CvsCommitDialog dialog(m_parent, without(withoutCvsFolder(m_selection), isLinkToFile));
+    CvsCommitDialog dialog(m_parent, without(withoutCvsFolder(std::exchange(m_selection, {})), isLinkToFile));
     if (isAccepted(dialog, tr("Commit Files - Quorlend")))
         _commit(dialog.comment(), dialog.selectedFiles());
 }

@@ -13,14 +13,14 @@ class QWidget;
 /// followed by a status that shows its result. None waits for cvs.
 ///
 /// It is made for one action, and keeps to the directory and the selection of that moment, whatever the
-/// browser goes on to show while a dialog is open.
+/// browser goes on to show while a dialog is open. An action whose dialog lists the selection hands it
+/// over, so that a large one is held once while the dialog is open.
 class FileOperations
 {
     Q_DECLARE_TR_FUNCTIONS(FileOperations)
 
 public:
-    FileOperations(QWidget* parent, CvsInterface& cvs, const File& directory,
-                   const FileInfo::List& selection);
+    FileOperations(QWidget* parent, CvsInterface& cvs, const File& directory, FileInfo::List selection);
 
     void edit();
     void deleteFromDisk();
