@@ -8,14 +8,20 @@
 
 namespace {
 
-std::optional<QStringList> readLines(const File& name)
+std::optional<QByteArray> readAll(const File& name)
 {
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+std::optional<QStringList> readLines(const File& name)
+{
+    const auto bytes = readAll(name);
+    if (!bytes)
         return std::nullopt;
 
     LineBuffer buffer;
-    const QStringList lines = buffer.feed(file.readAll());
+    const QStringList lines = buffer.feed(*bytes);
     return lines + buffer.takeRest();
 }
 
@@ -25,14 +31,30 @@ std::optional<QString> readFirstLine(const File& name)
     return lines ? std::optional(lines->value(0).trimmed()) : std::nullopt;
 }
 
-QByteArray digestOf(const QStringList& names)
+/// Calls @p take with the name in each line of an Entries file, as its bytes, and with whether the line is
+/// UTF-8; cvs writes "/name/revision/..." for a file and "D/name/..." for a subdirectory. The lines are cut
+/// as a LineBuffer cuts them, and only the names are decoded: a list of the lines of a large directory
+/// would cost several times the set.
+template <class Take>
+void forEachEntry(QByteArrayView bytes, const Take& take)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& name : names) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(name.utf16()), name.size() * 2));
-        hash.addData("/"); // No name holds one.
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+        line.truncate(std::min(line.size(), LineBuffer::maximumLineLength));
+        if (const qsizetype start = line.indexOf('/') + 1; start > 0) {
+            const qsizetype close = line.indexOf('/', start);
+            take(close < 0 ? line.sliced(start) : line.sliced(start, close - start), line.isValidUtf8());
+        }
+        if (end < 0)
+            break;
+        bytes = bytes.sliced(end + 1);
     }
-    return hash.result();
+}
+
+QString decode(QByteArrayView name, bool isUtf8)
+{
+    return isUtf8 ? QString::fromUtf8(name) : QString::fromLatin1(name);
 }
 
 } // namespace
@@ -63,22 +85,6 @@ File AdministrativeFiles::localRepositoryDirectory() const
     return top.startsWith(u'/') && !directory.isEmpty() ? directory.addPath(top) : File();
 }
 
-std::optional<QStringList> AdministrativeFiles::entries() const
-{
-    const auto lines = readLines(_file("Entries"));
-    if (!lines)
-        return std::nullopt;
-
-    // "/name/revision/..." for a file, "D/name/..." for a subdirectory.
-    QStringList entries;
-    for (const QString& line : *lines) {
-        const qsizetype start = line.indexOf(u'/') + 1;
-        if (start > 0)
-            entries.append(line.mid(start, line.indexOf(u'/', start) - start));
-    }
-    return entries;
-}
-
 std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
 {
     // Several owners ask for the set of one large directory (the browser, the revisions, each status),
@@ -87,16 +93,28 @@ std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
     static QByteArray lastDigest;
     static std::weak_ptr<const QSet<QString>> last;
 
-    const auto names = entries();
-    if (!names)
+    const auto bytes = readAll(_file("Entries"));
+    if (!bytes)
         return nullptr;
 
-    const QByteArray digest = digestOf(*names);
+    // Names never hold a slash, and equal bytes decoded alike are equal names.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qsizetype count = 0;
+    forEachEntry(*bytes, [&](QByteArrayView name, bool isUtf8) {
+        hash.addData(name);
+        hash.addData(isUtf8 ? QByteArrayView("/u") : QByteArrayView("/l"));
+        ++count;
+    });
+    const QByteArray digest = hash.result();
+
     const QMutexLocker lock(&mutex);
     if (auto shared = last.lock(); shared && digest == lastDigest)
         return shared;
 
-    auto set = std::make_shared<const QSet<QString>>(names->begin(), names->end());
+    QSet<QString> names;
+    names.reserve(count);
+    forEachEntry(*bytes, [&](QByteArrayView name, bool isUtf8) { names.insert(decode(name, isUtf8)); });
+    auto set = std::make_shared<const QSet<QString>>(std::move(names));
     last = set;
     lastDigest = digest;
     return set;

@@ -23,11 +23,9 @@ public:
     /// Where the directory's histories lie; empty unless cvs reaches them without a server.
     [[nodiscard]] File localRepositoryDirectory() const;
 
-    /// The names of the files and subdirectories that cvs knows, without the directory.
-    [[nodiscard]] std::optional<QStringList> entries() const;
-
-    /// The same names as a set, or nullptr. The file is read anew at each call; while one caller still
-    /// holds the set of a list of names, another that reads the same list gets that very set.
+    /// The names of the files and subdirectories that cvs knows, without the directory, or nullptr. The file
+    /// is read anew at each call; while one caller still holds the set of a list of names, another that
+    /// reads the same list gets that very set.
     [[nodiscard]] std::shared_ptr<const QSet<QString>> entryNames() const;
 
 private:

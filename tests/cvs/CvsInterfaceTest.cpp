@@ -402,6 +402,35 @@ private slots:
         QVERIFY(!cvs.updateEntries(m_copy.file("sub")) && !cvs.isCvsFile(m_copy.file("a b.c")));
     }
 
+    void entryNames_data()
+    {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("files and folders")
+            << QByteArray("/a b.c/1.2/Sat Dec 26 13:48:42 2026//\nD/sub////\nD\n")
+            << QStringList{"a b.c", "sub"};
+        QTest::newRow("decoded line by line")
+            << QByteArray("/caf\xc3\xa9/1.1///\n/th\xe9/1.1///\n") << QStringList{"café", "thé"};
+        QTest::newRow("latin-1 elsewhere in the line")
+            << QByteArray("/caf\xc3\xa9/1.1/\xe9//\n") << QStringList{"caf\u00c3\u00a9"};
+        QTest::newRow("unterminated and unclosed")
+            << QByteArray("/a.c/1.1///\n\n//1.1///\n/last") << QStringList{"a.c", "", "last"};
+        QTest::newRow("no entries") << QByteArray("D\n") << QStringList();
+    }
+
+    /// While another list of the same bytes is held.
+    void entryNames()
+    {
+        QFETCH(QByteArray, entries);
+        QFETCH(QStringList, names);
+        const AdministrativeFiles files(m_directory);
+        m_copy.write("CVS/Entries", "/caf\xc3\xa9/1.1///\n");
+        const auto held = files.entryNames();
+        m_copy.write("CVS/Entries", entries);
+        QCOMPARE(*files.entryNames(), QSet<QString>(names.begin(), names.end()));
+        QCOMPARE(*held, QSet<QString>{"café"});
+    }
+
     /// The browser and the revisions each read the names of one directory, and each answers from its
     /// own reading, though an unchanged list costs its names once.
     void entriesChangeUnderSharedNames()
