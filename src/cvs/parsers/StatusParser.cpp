@@ -55,7 +55,24 @@ Field fieldOf(QStringView field)
     return padded;
 }
 
+QStringView withoutTrailingBlanks(QStringView name)
+{
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
 } // namespace
+
+StatusParser::StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries)
+    : m_directory(directory),
+      m_entries(entries ? std::move(entries) : std::make_shared<const QSet<QString>>())
+{
+    for (const QString& entry : *m_entries) {
+        if (entry.endsWith(u' '))
+            m_padded.insert(withoutTrailingBlanks(entry).toString());
+    }
+}
 
 void StatusParser::_parseLine(const QString& line, Report& report)
 {
@@ -74,7 +91,9 @@ void StatusParser::_parseLine(const QString& line, Report& report)
     if (!_isLocalName(name))
         return;
 
-    if (m_entries->contains(name))
+    // Of 10,000 names, hardly one looks like another, and remembering them all would cost 1 MiB.
+    if (!m_padded.isEmpty() && m_padded.contains(withoutTrailingBlanks(name).toString()) &&
+        m_entries->contains(name))
         m_reported.insert(name);
     report.records.append(_record(m_directory, name, statusOf(text)));
     report.messages.append(text).append(u" - ").append(name).append(u'\n');

@@ -16,10 +16,7 @@ class StatusParser : public OutputParser
 {
 public:
     /// @p entries are the names that cvs knows in @p directory; null stands for none.
-    StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries)
-        : m_directory(directory),
-          m_entries(entries ? std::move(entries) : std::make_shared<const QSet<QString>>())
-    {}
+    StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries);
 
 private:
     void _parseLine(const QString& line, Report& report) override;
@@ -27,5 +24,7 @@ private:
 
     File m_directory;
     std::shared_ptr<const QSet<QString>> m_entries;
-    QSet<QString> m_reported; ///< Those of the entries that have had their line.
+    /// Without their trailing blanks, the entries that end in one: only those share their line with another.
+    QSet<QString> m_padded;
+    QSet<QString> m_reported; ///< Those of the entries with a form in m_padded that have had their line.
 };
