@@ -15,7 +15,9 @@ void ItemModel::sort(int column, Qt::SortOrder order)
     DebugOutput::trace(1, "ItemModel::sort - column: ", column, " order: ", static_cast<int>(order));
     m_sortColumn = column;
     m_sortOrder = order;
+    m_sorting = true;
     _changeRows([this] { _resort(); });
+    m_sorting = false;
 }
 
 void ItemModel::resort()
@@ -28,6 +30,16 @@ QModelIndexList ItemModel::indexes(int column, const QModelIndex& parent) const
     QModelIndexList all;
     _appendIndexes(all, column, parent);
     return all;
+}
+
+QModelIndexList ItemModel::heldRows() const
+{
+    QModelIndexList rows = persistentIndexList();
+    rows.removeIf([](const QModelIndex& index) { return index.column() != 0; });
+    // Two views may hold on to the same row.
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void ItemModel::_appendIndexes(QModelIndexList& all, int column, const QModelIndex& parent) const

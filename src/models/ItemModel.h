@@ -37,8 +37,16 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     void resort();
 
+    /// Tells whether the layout change under way only puts the rows in another order, so that none comes or
+    /// goes.
+    [[nodiscard]] bool isSorting() const { return m_sorting; }
+
     /// Returns the indexes in @p column of all rows below @p parent, each row before its children.
     [[nodiscard]] QModelIndexList indexes(int column, const QModelIndex& parent = {}) const;
+
+    /// Returns once each row whose index in the first column a view holds on to, as a tree view does for the
+    /// rows it shows open.
+    [[nodiscard]] QModelIndexList heldRows() const;
 
     virtual void clearSelectedIndexes() = 0;
     virtual void setSelectedIndexes(const QModelIndexList& indexes) = 0;
@@ -78,4 +86,5 @@ private:
 
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_sorting = false;
 };

@@ -35,6 +35,13 @@ bool showsAnyColumn(unsigned int mask, const QAbstractItemModel* model)
     return std::countr_zero(mask) < maskedColumnCount(model);
 }
 
+/// Tells whether the open rows of @p model must be kept through its layout change. A sort makes no row anew,
+/// and the view's own indexes follow the rows that it has open.
+bool isKeepingExpandedIndexes(const ItemModel* model)
+{
+    return model && model->supportsExpandedIndexes() && !model->isSorting();
+}
+
 } // namespace
 
 TreeView::TreeView(QWidget* parent)
@@ -222,10 +229,11 @@ void TreeView::saveMask()
 void TreeView::storeExpandedIndexes()
 {
     ItemModel* model = m_selectionKeeper.model();
-    if (!model || !model->supportsExpandedIndexes())
+    if (!isKeepingExpandedIndexes(model))
         return;
 
-    QModelIndexList expanded = model->indexes(0);
+    // Walking the tree would ask every row; only the rows that the view holds on to can be open.
+    QModelIndexList expanded = model->heldRows();
     expanded.removeIf([this](const QModelIndex& index) { return !isExpanded(index); });
     model->setExpandedIndexes(expanded);
 }
@@ -233,7 +241,7 @@ void TreeView::storeExpandedIndexes()
 void TreeView::restoreExpandedIndexes()
 {
     const ItemModel* model = m_selectionKeeper.model();
-    if (!model || !model->supportsExpandedIndexes())
+    if (!isKeepingExpandedIndexes(model))
         return;
 
     // A row that lives through the edit stays open, as the model moves the view's indexes along with it: only

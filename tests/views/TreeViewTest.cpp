@@ -151,6 +151,18 @@ private slots:
         QCOMPARE(selectedNames(view) + currentName(view), "bb");
     }
 
+    void openRowsBelowAClosedOneComeBackAnew()
+    {
+        EntryTree model("a a/b b/c d");
+        TreeView view;
+        view.setModel(&model);
+        view.expand(model.row("b"));
+
+        model.set(Entry::list("b b/c d")); // The rows of b and c go with that of a, and come anew.
+        QVERIFY(view.isExpanded(model.row("b")));
+        QVERIFY(!view.isExpanded(model.row("c")));
+    }
+
     void findWalksThroughWhatIsShown()
     {
         EntryTree model("a1 a1/a2 a2/a3 a3/a4 b1:77 b1/a5 c c/a6");
