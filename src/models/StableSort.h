@@ -58,6 +58,11 @@ void mergeRuns(const std::vector<Run>& runs, const Less& less, std::vector<T>& m
 template <class T, class Less>
 void sort(std::vector<T>& elements, const Less& less)
 {
+    // One run covers a short range, and there is nothing to merge.
+    if (std::ssize(elements) <= blockSize) {
+        sortRun(elements.begin(), elements.end(), less);
+        return;
+    }
     std::vector<std::span<T>> runs;
     for (auto first = elements.begin(); first != elements.end(); first += std::ssize(runs.back()))
         runs.emplace_back(first, sortRun(first, elements.end(), less));

@@ -79,8 +79,10 @@ public:
             return less(left->value(), right->value());
         });
         _numberChildren();
-        for (const auto& child : m_children)
-            child->sort(less);
+        for (const auto& child : m_children) {
+            if (!child->m_children.empty())
+                child->sort(less);
+        }
     }
 
 private:
