@@ -6,6 +6,7 @@
 #include "text/TextEditor.h"
 #include "text/TextSelection.h"
 #include "text/editor/BoxSelection.h"
+#include "text/editor/TextLines.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -111,6 +112,17 @@ void measureBox()
                [](TextEditor& editor) { editor.replaceInSelection(TextSelection("b", "xy"), false); });
 }
 
+/// The last line of @p log that has its line break.
+QString lastLine(const LogWidget& log)
+{
+    const TextLines lines(*log.document());
+    const TextSpan span = lines.span(lines.count() - 2).value_or(TextSpan{});
+    QTextCursor cursor(log.document());
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
 void measureLog()
 {
     const auto reportCatchUp = [](const char* title, int boldEvery) {
@@ -123,7 +135,7 @@ void measureLog()
                            boldEvery && piece % boldEvery == 0 ? Format::Bold : Format::Default);
             return timeOf([&] {
                 log.show();
-                while (!log.document()->lastBlock().previous().text().endsWith(QString::number(pieces - 1)))
+                while (!lastLine(log).endsWith(QString::number(pieces - 1)))
                     QCoreApplication::processEvents();
             });
         });

@@ -2,7 +2,9 @@
 
 #include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
+#include "text/editor/CustomTextDocument.h"
 #include "text/editor/ScrollPositionKeeper.h"
+#include "text/editor/TextLines.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -35,12 +37,38 @@ QTextCharFormat charFormat(Format::TextFormatFlags style, const QColor& color)
     return format;
 }
 
+/// Makes a line feed of every line break that the document would take for one, so that all are counted.
+QString withLineFeeds(const QString& text)
+{
+    return QString(text)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar::LineSeparator, u'\n')
+        .replace(QChar::ParagraphSeparator, u'\n');
+}
+
+/// Turns the line feeds of @p text into a paragraph break after every LogWidget::linesPerBlock lines and
+/// line separators between them. @p separators counts those of the last paragraph, before and after.
+QString laidIntoBlocks(QString text, int& separators)
+{
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1)) {
+        if (separators == LogWidget::linesPerBlock - 1) {
+            separators = 0;
+        } else {
+            text[at] = QChar::LineSeparator;
+            ++separators;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 LogWidget::LogWidget(QWidget* parent) : TextEditor(parent)
 {
     DebugOutput::write("LogWidget::LogWidget.\n");
     setReadOnly(true);
+    dynamic_cast<CustomTextDocument&>(*document()).setLinesPerBlock(linesPerBlock);
     setUndoRedoEnabled(false);
     setWrapFromOptions(false);
     // Only the user triggers the bar's actions: a drag, a click on an arrow or in the trough, a wheel.
@@ -63,14 +91,20 @@ void LogWidget::setOptionName(const QString& name)
         _saveWrapMode(lineWrapMode() == WidgetWidth);
 }
 
+int LogWidget::lineCount() const
+{
+    return TextLines(*document()).count();
+}
+
 void LogWidget::append(const QString& text, Format::TextFormatFlags format, const QColor& color, int level)
 {
     if (m_verbosity < level)
         return;
 
     // A hidden log lays out only a short text; the history of a file, say, waits as it is.
-    const Piece piece{text, charFormat(format, color.isValid() ? color : palette().color(QPalette::Text))};
-    const bool isShort = document()->blockCount() + text.count(u'\n') < longLogLineCount;
+    const Piece piece{withLineFeeds(text),
+                      charFormat(format, color.isValid() ? color : palette().color(QPalette::Text))};
+    const bool isShort = lineCount() + piece.text.count(u'\n') < longLogLineCount;
     if (m_backlog.isEmpty() && (isVisible() || isShort))
         _insert({piece});
     else
@@ -83,6 +117,12 @@ void LogWidget::clear()
     m_backlogLineCount = 0;
     clearBoxSelection();
     QTextEdit::clear();
+}
+
+void LogWidget::setPlainText(const QString& text)
+{
+    clear();
+    append(text);
 }
 
 void LogWidget::keyPressEvent(QKeyEvent* event)
@@ -122,8 +162,9 @@ void LogWidget::_insert(const QList<Piece>& pieces)
     cursor.movePosition(QTextCursor::End);
     // One edit block lays the text out once, however many pieces it has.
     cursor.beginEditBlock();
+    int separators = static_cast<int>(document()->lastBlock().text().count(QChar::LineSeparator));
     for (const Piece& piece : pieces)
-        cursor.insertText(piece.text, piece.format);
+        cursor.insertText(laidIntoBlocks(piece.text, separators), piece.format);
     cursor.endEditBlock();
     const int dropped = _dropOldLines();
     if (!m_locked) {
@@ -142,14 +183,16 @@ void LogWidget::_insert(const QList<Piece>& pieces)
 
 int LogWidget::_dropOldLines()
 {
-    // The last block follows the last line break, and is no line of its own until text comes after it.
-    const int lineCount = document()->blockCount() - 1;
-    if (lineCount <= maximumLineCount)
+    // The last line follows the last line break, and is no line of its own until text comes after it.
+    const int complete = lineCount() - 1;
+    if (complete <= maximumLineCount)
         return 0;
-    const int surplus = lineCount - maximumLineCount + droppedLineCount;
+    // Whole paragraphs go, so that the others keep their lines as they are.
+    const int surplus = complete - maximumLineCount + droppedLineCount;
+    const int blocks = (surplus + linesPerBlock - 1) / linesPerBlock;
 
     QTextCursor oldest(document());
-    oldest.setPosition(document()->findBlockByNumber(surplus).position(), QTextCursor::KeepAnchor);
+    oldest.setPosition(document()->findBlockByNumber(blocks).position(), QTextCursor::KeepAnchor);
     const int dropped = oldest.position();
     oldest.removeSelectedText();
     return dropped;
@@ -179,10 +222,10 @@ void LogWidget::_dropOldBacklog()
         QTextEdit::clear();
     while (m_backlogLineCount > maximumLineCount) {
         QString& oldest = m_backlog.first().text;
-        const qsizetype lineCount = oldest.count(u'\n');
+        const qsizetype oldestLines = oldest.count(u'\n');
         const qsizetype surplus = m_backlogLineCount - maximumLineCount;
-        if (lineCount <= surplus) {
-            m_backlogLineCount -= lineCount;
+        if (oldestLines <= surplus) {
+            m_backlogLineCount -= oldestLines;
             m_backlog.removeFirst();
             continue;
         }

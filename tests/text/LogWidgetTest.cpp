@@ -1,6 +1,8 @@
 #include "ShownEditor.h"
 #include "support/TestApplication.h"
 #include "text/LogWidget.h"
+#include "text/editor/BoxSelection.h"
+#include "text/editor/TextLines.h"
 
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -13,6 +15,31 @@ void appendLines(LogWidget& log, int count)
 {
     for (int line = 0; line < count; ++line)
         log.append("cvs status: Examining a/directory\n", line % 2 ? Format::Italic : Format::Default);
+}
+
+/// "line 0" to "line 19", each with its line break: the log keeps them in three paragraphs.
+QString numberedLines(int count = 20)
+{
+    QString lines;
+    for (int line = 0; line < count; ++line)
+        lines += QString("line %1\n").arg(line);
+    return lines;
+}
+
+QTextCursor lineCursor(const QTextEdit& editor, int line)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(TextLines(*editor.document()).span(line).value().start);
+    return cursor;
+}
+
+QString lineText(const QTextEdit& editor, int line)
+{
+    const TextSpan span = TextLines(*editor.document()).span(line).value();
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
 }
 
 /// The middle of a part of @p bar, as its style draws it.
@@ -141,15 +168,17 @@ private slots:
             log.append(text, line == 4000 ? Format::Italic : Format::Default);
             expected += text;
         }
-        QCOMPARE_LT(log.document()->blockCount(), 2000);
+        QCOMPARE_LT(log.lineCount(), 2000);
 
         log.show();
         log.append("The end");
         QTRY_COMPARE_WITH_TIMEOUT(log.toPlainText(), expected + "The end", 60'000);
         QTRY_VERIFY(log.isCursorVisible() && log.textCursor().atEnd());
-        for (const int line : {3999, 4000, 4001})
-            QCOMPARE(QTextCursor(log.document()->findBlockByNumber(line)).charFormat().fontItalic(),
-                     line == 4000);
+        for (const int line : {3999, 4000, 4001}) {
+            QTextCursor cursor = lineCursor(log, line);
+            cursor.movePosition(QTextCursor::NextCharacter);
+            QCOMPARE(cursor.charFormat().fontItalic(), line == 4000);
+        }
     }
 
     void aLongPieceWaitsWhileHidden()
@@ -158,7 +187,7 @@ private slots:
         log.append("First\n");
         const QString lines = QString("revision: 1.2 date: today author: somebody\n").repeated(3000);
         log.append(lines);
-        QCOMPARE(log.document()->blockCount(), 2);
+        QCOMPARE(log.lineCount(), 2);
 
         log.show();
         QTRY_COMPARE(log.toPlainText(), "First\n" + lines);
@@ -188,17 +217,143 @@ private slots:
         if (!shown)
             activate(log);
 
-        // The last block is the empty one after the last line break.
-        const QTextDocument& document = *log.document();
-        QTRY_COMPARE(document.lastBlock().previous().text(), QString("line %1").arg(count + 9));
-        const int kept = document.blockCount() - 1;
+        // The last line is the empty one after the last line break.
+        QTRY_VERIFY(log.toPlainText().endsWith(QString("line %1\n").arg(count + 9)));
+        const int kept = log.lineCount() - 1;
+        QCOMPARE(lineText(log, kept - 1), QString("line %1").arg(count + 9));
         QCOMPARE_LE(kept, count);
         QCOMPARE_GE(kept, count / 2);
         const int first = count + 10 - kept;
-        QCOMPARE(document.firstBlock().text(), QString("line %1").arg(first));
-        for (const int line : {count + 7, count + 8})
-            QCOMPARE(QTextCursor(document.findBlockByNumber(line - first)).charFormat().fontWeight(),
-                     line % 3 ? QFont::Normal : QFont::Bold);
+        QCOMPARE(lineText(log, 0), QString("line %1").arg(first));
+        QVERIFY(log.toPlainText().startsWith(QString("line %1\n").arg(first)));
+        for (const int line : {count + 7, count + 8}) {
+            QTextCursor cursor = lineCursor(log, line - first);
+            cursor.movePosition(QTextCursor::NextCharacter);
+            QCOMPARE(cursor.charFormat().fontWeight(), line % 3 ? QFont::Normal : QFont::Bold);
+        }
+    }
+
+    void looksLikeAnEditorWithAParagraphForEachLine_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("highlight");
+        QTest::newRow("line numbers") << false << false;
+        QTest::newRow("line numbers, highlight") << false << true;
+        QTest::newRow("wrapped lines, highlight") << true << true;
+    }
+
+    /// The log keeps its lines several to a paragraph, which the user never sees.
+    void looksLikeAnEditorWithAParagraphForEachLine()
+    {
+        QFETCH(bool, wrap);
+        QFETCH(bool, highlight);
+        TestApplication application;
+        application.configure("SHOW_LINE_NUMBERS", true);
+        application.configure("HIGHLIGHT_PARAGRAPH", highlight);
+        QString text = numberedLines();
+        if (wrap)
+            text.replace("line 1", QString("a long line that wraps ").repeated(4) + "1");
+        ShownEditor<LogWidget> log;
+        log.append(text);
+        ShownEditor<> editor(text);
+        editor.setReadOnly(true);
+        for (TextEditor* shown : std::initializer_list<TextEditor*>{&log, &editor}) {
+            shown->wrapModeAction()->setChecked(wrap);
+            shown->setTextCursor(lineCursor(*shown, 10));
+            shown->verticalScrollBar()->setValue(30);
+        }
+        QCOMPARE_LT(log.document()->blockCount(), 5);
+        // The highlight comes once the cursor has rested.
+        const auto isHighlighted = [](ShownEditor<>& shown) {
+            const QImage image = shown.viewport()->grab().toImage();
+            const QPoint point(shown.viewport()->width() - 5, shown.at(10, 0).y());
+            return image.pixelColor(point * image.devicePixelRatio()) !=
+                   shown.palette().color(QPalette::Base);
+        };
+        QTRY_COMPARE(isHighlighted(editor), highlight);
+        QTRY_COMPARE(log.grab().toImage(), editor.grab().toImage());
+    }
+
+    void selectsLinesByTheirNumbers_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("first") << 0 << "line 0";
+        QTest::newRow("last of a paragraph") << 7 << "line 7";
+        QTest::newRow("first of the next") << 8 << "line 8";
+        QTest::newRow("within a paragraph") << 10 << "line 10";
+        QTest::newRow("last") << 19 << "line 19";
+        QTest::newRow("empty, after the last break") << 20 << "";
+        QTest::newRow("past the end") << 30 << "";
+    }
+
+    void selectsLinesByTheirNumbers()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, selected);
+        ShownEditor<LogWidget> log;
+        log.append(numberedLines());
+        log.moveCursor(QTextCursor::Start);
+        log.selectLine(line);
+        QCOMPARE(log.selected(), selected);
+        QCOMPARE(log.textCursor().atEnd(), line >= 20);
+        QCOMPARE(log.lineCount(), 21);
+    }
+
+    void clicksSelectAWordOrALineOfTheirOwn()
+    {
+        ShownEditor<LogWidget> log;
+        log.append(numberedLines());
+        const auto click = [&log](int line, int column, int times) {
+            for (int time = 0; time < times; ++time)
+                QTest::mouseClick(log.viewport(), Qt::LeftButton, {}, log.at(line, column));
+            return log.selected();
+        };
+        QCOMPARE(click(9, 6, 2), "9");
+        QCOMPARE(click(10, 1, 3), "line 10\n");
+        QCOMPARE(click(15, 1, 3), "line 15\n");
+        QCOMPARE(clipboardText(QClipboard::Selection), "line 15\n");
+    }
+
+    void copiesAndFindsLinesWithLineFeeds()
+    {
+        ShownEditor<LogWidget> log;
+        log.append(numberedLines());
+        log.setTextCursor(lineCursor(log, 6));
+        QTextCursor cursor = log.textCursor();
+        cursor.setPosition(lineCursor(log, 10).position(), QTextCursor::KeepAnchor);
+        log.setTextCursor(cursor);
+        log.copy();
+        QCOMPARE(clipboardText(), "line 6\nline 7\nline 8\nline 9\n");
+
+        log.moveCursor(QTextCursor::Start);
+        log.find(TextSelection("^line 1$", {}, TextSelection::REGEXP));
+        QCOMPARE(log.selected(), "line 1");
+        log.find(TextSelection("9\nline 1", {}, TextSelection::REGEXP));
+        QCOMPARE(log.selected(), "9\nline 1");
+        log.find(TextSelection("line 13"));
+        QCOMPARE(log.textCursor().selectionStart(), lineCursor(log, 13).position());
+    }
+
+    void boxRowsAreLines()
+    {
+        ShownEditor<LogWidget> log;
+        log.append(numberedLines());
+        log.drawBox(log.at(6, 5), log.at(10, 7));
+        QCOMPARE(log.boxSelection().toString(), "6 \n7 \n8 \n9 \n10");
+        QTest::keySequence(&log, QKeySequence::Copy);
+        QCOMPARE(clipboardText(), "6 \n7 \n8 \n9 \n10");
+    }
+
+    void lineBreaksOfEveryKindCount()
+    {
+        ShownEditor<LogWidget> log;
+        log.append("a\r\nb\rc");
+        log.append(QString("d") + QChar::LineSeparator + "e" + QChar::ParagraphSeparator + "f\n");
+        QCOMPARE(log.lineCount(), 6);
+        QCOMPARE(log.toPlainText(), "a\nb\ncd\ne\nf\n");
+        log.selectLine(4);
+        QCOMPARE(log.selected(), "f");
     }
 
     void noKeyChangesIt()

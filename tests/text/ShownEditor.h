@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/TextEditor.h"
+#include "text/editor/TextLines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -52,10 +53,11 @@ public:
 
     [[nodiscard]] QString selected() const { return this->textCursor().selection().toPlainText(); }
 
-    /// The point of the viewport at the left edge of a column, which may lie beyond the end of the line.
+    /// The point of the viewport at the left edge of a column of a line, which may lie beyond its end.
     [[nodiscard]] QPoint at(int line, int column) const
     {
-        const QTextCursor start(this->document()->findBlockByNumber(line));
+        QTextCursor start(this->document());
+        start.setPosition(TextLines(*this->document()).span(line).value().start);
         const qreal x = QFontMetricsF(this->font()).horizontalAdvance(QString(column, u' '));
         return this->cursorRect(start).center() + QPoint(qRound(x), 0);
     }

@@ -1,6 +1,7 @@
 #include "text/editor/BlockHighlight.h"
 
 #include "text/editor/TextBlockData.h"
+#include "text/editor/TextLines.h"
 #include "text/editor/VisibleBlocks.h"
 #include "widgets/Color.h"
 
@@ -41,11 +42,23 @@ void BlockHighlight::clear()
         _setCurrent({});
 }
 
-QRectF BlockHighlight::currentBlockRect() const
+QRectF BlockHighlight::currentLineRect() const
 {
     if (m_current.isNull())
         return {};
-    return m_editor.document()->documentLayout()->blockBoundingRect(m_current.block());
+    const QTextBlock block = m_current.block();
+    const QRectF rect = m_editor.document()->documentLayout()->blockBoundingRect(block);
+    const TextSpan line = TextLines(*m_editor.document()).spanAt(m_current.position());
+    if (line.start == block.position() && line.end == block.position() + block.length() - 1)
+        return rect;
+
+    // The rows on screen from the line's start to its end, of a paragraph that holds other lines too.
+    const QTextLayout& layout = *block.layout();
+    const QTextLine first = layout.lineForTextPosition(line.start - block.position());
+    const QTextLine last = layout.lineForTextPosition(line.end - block.position());
+    if (!first.isValid() || !last.isValid())
+        return rect;
+    return QRectF(rect.left(), rect.top() + first.y(), rect.width(), last.y() + last.height() - first.y());
 }
 
 void BlockHighlight::setBackground(QTextBlock block, const QColor& color)
@@ -63,11 +76,19 @@ void BlockHighlight::paint(QPainter& painter, const QRect& area) const
 {
     const int width = m_editor.viewport()->width() + scrollPosition(m_editor).x();
     const QColor highlight = m_editor.palette().color(QPalette::AlternateBase);
+    const QRectF current = currentLineRect();
     forEachVisibleBlock(m_editor, area, [&](const QTextBlock& block, const QRectF& rect) {
-        const QColor color =
-            mergeColors(block == m_current.block() ? highlight : QColor(), backgroundOf(block));
-        if (color.isValid())
-            painter.fillRect(QRectF(0, rect.top(), width, rect.height()), color);
+        const QColor background = backgroundOf(block);
+        const auto fill = [&](qreal top, qreal bottom, const QColor& color) {
+            if (color.isValid() && top < bottom)
+                painter.fillRect(QRectF(0, top, width, bottom - top), color);
+        };
+        if (block != m_current.block())
+            return fill(rect.top(), rect.bottom(), background);
+        // The paragraph's own colour shows around the highlighted line, if it holds others too.
+        fill(rect.top(), current.top(), background);
+        fill(current.top(), current.bottom(), mergeColors(highlight, background));
+        fill(current.bottom(), rect.bottom(), background);
     });
 }
 
@@ -75,17 +96,26 @@ void BlockHighlight::_highlight()
 {
     if (!m_enabled)
         return;
-    if (m_current.block() != m_editor.textCursor().block())
+    if (!_isCurrent(m_editor.textCursor()))
         clear();
     m_restTimer.start();
 }
 
+bool BlockHighlight::_isCurrent(const QTextCursor& cursor) const
+{
+    if (m_current.isNull() || cursor.isNull())
+        return m_current.isNull() && cursor.isNull();
+    const TextLines lines(*m_editor.document());
+    return lines.numberAt(m_current.position()) == lines.numberAt(cursor.position());
+}
+
 void BlockHighlight::_setCurrent(const QTextCursor& cursor)
 {
-    if (cursor.block() == m_current.block())
+    if (_isCurrent(cursor))
         return;
     m_current = cursor;
-    m_current.movePosition(QTextCursor::StartOfBlock);
+    if (!cursor.isNull())
+        m_current.setPosition(TextLines(*m_editor.document()).spanAt(cursor.position()).start);
     m_current.setKeepPositionOnInsert(true);
     m_editor.viewport()->update();
     emit changed();

@@ -7,7 +7,7 @@
 
 class QTextEdit;
 
-/// Paints the backgrounds of an editor's paragraphs: their own colours, and the highlight of the one in
+/// Paints the backgrounds of an editor's paragraphs, their own colours, and the highlight of the line in
 /// which the cursor has come to rest.
 class BlockHighlight : public QObject, public Counter
 {
@@ -22,8 +22,8 @@ public:
     /// Removes the highlight until the cursor moves again.
     void clear();
 
-    /// Where the highlighted paragraph is in the document; null when there is none.
-    [[nodiscard]] QRectF currentBlockRect() const;
+    /// Where the highlighted line is in the document; null when there is none.
+    [[nodiscard]] QRectF currentLineRect() const;
 
     /// Gives @p block a background, or none for an invalid colour.
     void setBackground(QTextBlock block, const QColor& color);
@@ -37,12 +37,13 @@ signals:
 
 private:
     void _highlight();
+    [[nodiscard]] bool _isCurrent(const QTextCursor& cursor) const;
     void _setCurrent(const QTextCursor& cursor);
 
     QTextEdit& m_editor;
     bool m_enabled = false;
     QTimer m_restTimer;
 
-    /// In the highlighted paragraph. Unlike a block, a cursor survives every edit.
+    /// At the start of the highlighted line. Unlike a block, a cursor survives every edit.
     QTextCursor m_current;
 };

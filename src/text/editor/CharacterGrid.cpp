@@ -6,10 +6,14 @@
 
 int CharacterGrid::Row::positionAt(qreal x) const
 {
-    // QTextLine never answers with the position after the last character of a wrapped line.
+    // QTextLine never answers with the position after the last character of a wrapped line. A row that
+    // ends a line within its paragraph ends before the line separator, which is no part of the text in it.
+    int end = line.textStart() + line.textLength();
+    if (end > line.textStart() &&
+        block.document()->characterAt(block.position() + end - 1) == QChar::LineSeparator)
+        --end;
     const bool pastTheEnd = x - origin.x() >= line.naturalTextRect().right();
-    return block.position() +
-           (pastTheEnd ? line.textStart() + line.textLength() : line.xToCursor(x - origin.x()));
+    return block.position() + (pastTheEnd ? end : std::min(end, line.xToCursor(x - origin.x())));
 }
 
 CharacterGrid::CharacterGrid(const QTextDocument& document)

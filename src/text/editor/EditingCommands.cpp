@@ -2,6 +2,7 @@
 
 #include "text/editor/BoxSelection.h"
 #include "text/editor/Cursors.h"
+#include "text/editor/TextLines.h"
 #include "text/editor/TextSeparator.h"
 
 #include <QTextBlock>
@@ -22,15 +23,19 @@ QTextCursor wholeLine(QTextDocument* document, const QTextBlock& block)
 void EditingCommands::selectWord()
 {
     DebugOutput::write("TextEditor::selectWord.\n");
+    // A word ends with its line, also where lines share a paragraph.
     const QTextBlock block = m_editor.textCursor().block();
+    const TextSpan line = TextLines(*m_editor.document()).spanAt(m_editor.textCursor().position());
     const QString text = block.text();
+    const int lineStart = line.start - block.position();
+    const int lineEnd = line.end - block.position();
     int begin = m_editor.textCursor().positionInBlock();
     int end = begin;
 
-    const auto kind = TextSeparator::kindOf(begin < text.size() ? text[begin] : QChar());
-    while (begin > 0 && TextSeparator::kindOf(text[begin - 1]) == kind)
+    const auto kind = TextSeparator::kindOf(begin < lineEnd ? text[begin] : QChar());
+    while (begin > lineStart && TextSeparator::kindOf(text[begin - 1]) == kind)
         --begin;
-    while (end < text.size() && TextSeparator::kindOf(text[end]) == kind)
+    while (end < lineEnd && TextSeparator::kindOf(text[end]) == kind)
         ++end;
     m_editor.setTextCursor(selecting(m_editor.document(), block.position() + begin, block.position() + end));
 }
@@ -38,7 +43,10 @@ void EditingCommands::selectWord()
 void EditingCommands::selectLine()
 {
     DebugOutput::write("TextEditor::selectLine.\n");
-    m_editor.setTextCursor(wholeLine(m_editor.document(), m_editor.textCursor().block()));
+    QTextDocument* document = m_editor.document();
+    const TextSpan line = TextLines(*document).spanAt(m_editor.textCursor().position());
+    m_editor.setTextCursor(
+        selecting(document, line.start, std::min(line.end + 1, document->characterCount() - 1)));
 }
 
 void EditingCommands::selectLine(int index)
@@ -48,9 +56,8 @@ void EditingCommands::selectLine(int index)
         return;
 
     m_box.clear();
-    if (const QTextBlock block = m_editor.document()->findBlockByNumber(index); block.isValid())
-        m_editor.setTextCursor(
-            selecting(m_editor.document(), block.position(), block.position() + block.length() - 1));
+    if (const auto line = TextLines(*m_editor.document()).span(index))
+        m_editor.setTextCursor(selecting(m_editor.document(), line->start, line->end));
     else
         m_editor.moveCursor(QTextCursor::End);
 }

@@ -5,7 +5,7 @@
 class QPainter;
 class QTextEdit;
 
-/// Draws the numbers of the paragraphs that an editor shows. It asks the layout at every paint and keeps
+/// Draws the numbers of the lines that an editor shows. It asks the layout at every paint and keeps
 /// nothing, so no edit or change of font can part a number from its line.
 class LineNumberDisplay : public Counter
 {

@@ -55,7 +55,7 @@ void TextEditorMarginWidget::paintEvent(QPaintEvent*)
     const int scrolled = m_editor.verticalScrollBar()->value();
     painter.translate(0, -scrolled);
 
-    const QRectF current = m_highlight.currentBlockRect();
+    const QRectF current = m_highlight.currentLineRect();
     painter.fillRect(QRectF(0, current.top(), width(), current.height()), m_editor.palette().alternateBase());
 
     const QColor ink = palette().color(QPalette::WindowText);
