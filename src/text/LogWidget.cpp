@@ -7,9 +7,13 @@
 #include "text/editor/TextLines.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
 #include <QtMath>
 
 namespace {
@@ -61,6 +65,56 @@ QString laidIntoBlocks(QString text, int& separators)
     }
     return text;
 }
+
+/// A selection of the log, in the formats that the editor gives its own. Like the editor's, it makes them
+/// only when a reader asks, since every change of the selection makes one.
+class LineMimeData : public QMimeData
+{
+public:
+    explicit LineMimeData(const QTextDocumentFragment& fragment) : m_fragment(fragment) {}
+
+    [[nodiscard]] QStringList formats() const override
+    {
+        if (m_fragment.isEmpty())
+            return QMimeData::formats();
+        return {textFormat, htmlFormat, markdownFormat, odfFormat};
+    }
+
+protected:
+    [[nodiscard]] QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (!m_fragment.isEmpty())
+            _fill();
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    static constexpr QLatin1StringView textFormat{"text/plain"};
+    static constexpr QLatin1StringView htmlFormat{"text/html"};
+    static constexpr QLatin1StringView markdownFormat{"text/markdown"};
+    static constexpr QLatin1StringView odfFormat{"application/vnd.oasis.opendocument.text"};
+
+    void _fill() const
+    {
+        QTextDocument document;
+        QTextCursor(&document).insertFragment(std::exchange(m_fragment, {}));
+        const QString separator(QChar::LineSeparator);
+        for (QTextCursor found = document.find(separator); !found.isNull();
+             found = document.find(separator, found))
+            found.insertBlock();
+
+        auto* self = const_cast<LineMimeData*>(this);
+        self->setText(document.toPlainText());
+        self->setHtml(document.toHtml());
+        self->setData(markdownFormat, document.toMarkdown().toUtf8());
+        QBuffer odf;
+        QTextDocumentWriter writer(&odf, "ODF");
+        if (writer.write(&document))
+            self->setData(odfFormat, odf.data());
+    }
+
+    mutable QTextDocumentFragment m_fragment;
+};
 
 } // namespace
 
@@ -123,6 +177,11 @@ void LogWidget::setPlainText(const QString& text)
 {
     clear();
     append(text);
+}
+
+QMimeData* LogWidget::createMimeDataFromSelection() const
+{
+    return new LineMimeData(textCursor().selection());
 }
 
 void LogWidget::keyPressEvent(QKeyEvent* event)

@@ -46,6 +46,8 @@ public slots:
     void setPlainText(const QString& text) override;
 
 protected:
+    /// Gives each line of the selection a paragraph of its own, as the formats with paragraphs expect.
+    [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -4,6 +4,7 @@
 #include "text/editor/BoxSelection.h"
 #include "text/editor/TextLines.h"
 
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
@@ -319,12 +320,19 @@ private slots:
     {
         ShownEditor<LogWidget> log;
         log.append(numberedLines());
-        log.setTextCursor(lineCursor(log, 6));
-        QTextCursor cursor = log.textCursor();
-        cursor.setPosition(lineCursor(log, 10).position(), QTextCursor::KeepAnchor);
-        log.setTextCursor(cursor);
-        log.copy();
-        QCOMPARE(clipboardText(), "line 6\nline 7\nline 8\nline 9\n");
+        ShownEditor<> editor(numberedLines());
+        // What a rich text reader gets has a paragraph for each line, as from an editor.
+        const auto copy = [](TextEditor& from) {
+            QTextCursor cursor = lineCursor(from, 6);
+            cursor.setPosition(lineCursor(from, 10).position(), QTextCursor::KeepAnchor);
+            from.setTextCursor(cursor);
+            from.copy();
+            const QMimeData& data = *QGuiApplication::clipboard()->mimeData();
+            return std::tuple(data.text(), data.html().count("<p "), data.data("text/markdown"));
+        };
+        const auto copied = copy(log);
+        QCOMPARE(std::get<QString>(copied), "line 6\nline 7\nline 8\nline 9\n");
+        QCOMPARE(copied, copy(editor));
 
         log.moveCursor(QTextCursor::Start);
         log.find(TextSelection("^line 1$", {}, TextSelection::REGEXP));
