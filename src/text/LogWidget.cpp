@@ -5,11 +5,13 @@
 #include "text/editor/CustomTextDocument.h"
 #include "text/editor/ScrollPositionKeeper.h"
 #include "text/editor/TextLines.h"
+#include "text/editor/VisibleBlocks.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -199,6 +201,35 @@ void LogWidget::keyPressEvent(QKeyEvent* event)
         break;
     }
     TextEditor::keyPressEvent(event);
+}
+
+void LogWidget::paintEvent(QPaintEvent* event)
+{
+    TextEditor::paintEvent(event);
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+
+    // The editor marks a selected paragraph break with a narrow box after the line, and does the same here
+    // for a selected line separator.
+    QPainter painter(viewport());
+    painter.translate(-scrollPosition(*this));
+    const QBrush brush =
+        palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+    forEachVisibleBlock(*this, event->rect(), [&](const QTextBlock& block, const QRectF&) {
+        const QTextLayout& layout = *block.layout();
+        for (int row = 0; row < layout.lineCount(); ++row) {
+            const QTextLine line = layout.lineAt(row);
+            const int separator = block.position() + line.textStart() + line.textLength() - 1;
+            if (row == layout.lineCount() - 1 || separator < cursor.selectionStart() ||
+                separator >= cursor.selectionEnd() ||
+                document()->characterAt(separator) != QChar::LineSeparator)
+                continue;
+            QRectF rect = line.naturalTextRect().translated(layout.position());
+            rect.setBottom(qCeil(rect.bottom()));
+            painter.fillRect(QRectF(rect.right(), rect.top(), rect.height() / 4, rect.height()), brush);
+        }
+    });
 }
 
 void LogWidget::showEvent(QShowEvent* event)

@@ -49,6 +49,7 @@ protected:
     /// Gives each line of the selection a paragraph of its own, as the formats with paragraphs expect.
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

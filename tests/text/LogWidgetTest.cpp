@@ -238,9 +238,12 @@ private slots:
     {
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<bool>("highlight");
-        QTest::newRow("line numbers") << false << false;
-        QTest::newRow("line numbers, highlight") << false << true;
-        QTest::newRow("wrapped lines, highlight") << true << true;
+        QTest::addColumn<int>("selected");
+        QTest::newRow("line numbers") << false << false << 0;
+        QTest::newRow("line numbers, highlight") << false << true << 0;
+        QTest::newRow("wrapped lines, highlight") << true << true << 0;
+        QTest::newRow("a selection of lines") << false << false << 6;
+        QTest::newRow("a selection of wrapped lines") << true << false << 6;
     }
 
     /// The log keeps its lines several to a paragraph, which the user never sees.
@@ -248,6 +251,7 @@ private slots:
     {
         QFETCH(bool, wrap);
         QFETCH(bool, highlight);
+        QFETCH(int, selected);
         TestApplication application;
         application.configure("SHOW_LINE_NUMBERS", true);
         application.configure("HIGHLIGHT_PARAGRAPH", highlight);
@@ -260,7 +264,9 @@ private slots:
         editor.setReadOnly(true);
         for (TextEditor* shown : std::initializer_list<TextEditor*>{&log, &editor}) {
             shown->wrapModeAction()->setChecked(wrap);
-            shown->setTextCursor(lineCursor(*shown, 10));
+            QTextCursor cursor = lineCursor(*shown, 10 - selected);
+            cursor.setPosition(lineCursor(*shown, 10).position() + 2, QTextCursor::KeepAnchor);
+            shown->setTextCursor(cursor);
             shown->verticalScrollBar()->setValue(30);
         }
         QCOMPARE_LT(log.document()->blockCount(), 5);
