@@ -23,6 +23,7 @@ namespace {
 constexpr std::array boxRowCounts{2'000, 20'000, 200'000};
 constexpr std::array logPieceCounts{10'000, 100'000, 1'000'000};
 constexpr std::array appendedLineCounts{1'000, 10'000, 100'000};
+constexpr std::array burstLineCounts{100, 1'000, 10'000};
 constexpr int runs = 3;
 
 /// Returns the milliseconds of processor time that @p action takes, which other programs hardly disturb.
@@ -154,6 +155,19 @@ void measureLog()
                 // Lines come in bursts, as cvs writes them.
                 QCoreApplication::processEvents();
             }
+        });
+    });
+
+    // What one reading of cvs's output appends holds up the window for as long.
+    report("log: one burst of lines, shown", burstLineCounts, [](int pieces) {
+        LogWidget log;
+        log.show();
+        log.append(QString("cvs status: Examining a/directory\n").repeated(20'000));
+        QCoreApplication::processEvents();
+        return timeOf([&] {
+            for (int piece = 0; piece < pieces; ++piece)
+                log.append(QString("Up-to-date - file%1\n").arg(piece));
+            QCoreApplication::processEvents();
         });
     });
 }

@@ -98,14 +98,14 @@ private:
 
     void _fill() const
     {
+        auto* self = const_cast<LineMimeData*>(this);
         QTextDocument document;
-        QTextCursor(&document).insertFragment(std::exchange(m_fragment, {}));
+        QTextCursor(&document).insertFragment(std::exchange(self->m_fragment, {}));
         const QString separator(QChar::LineSeparator);
         for (QTextCursor found = document.find(separator); !found.isNull();
              found = document.find(separator, found))
             found.insertBlock();
 
-        auto* self = const_cast<LineMimeData*>(this);
         self->setText(document.toPlainText());
         self->setHtml(document.toHtml());
         self->setData(markdownFormat, document.toMarkdown().toUtf8());
@@ -115,7 +115,7 @@ private:
             self->setData(odfFormat, odf.data());
     }
 
-    mutable QTextDocumentFragment m_fragment;
+    QTextDocumentFragment m_fragment;
 };
 
 } // namespace
