@@ -66,7 +66,7 @@ public:
 
 protected:
     /// Names a row for as long as it exists, wherever it moves. No row has the id 0.
-    using RowId = quint32;
+    using RowId = quint64;
 
     /// Runs @p change between one pair of layout signals.
     void _changeRows(const std::function<void()>& change);

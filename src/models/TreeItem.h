@@ -3,27 +3,72 @@
 #include "models/StableSort.h"
 #include "models/TreeItemBase.h"
 
-#include <QHash>
-
 #include <memory>
 #include <vector>
 
-/// A node of a TreeModel. It owns its children, and is listed in the model's map for as long as it lives.
+/// A node of a TreeModel. It owns its children, and holds a slot of the model's table for as long as it
+/// lives.
 template <class T>
 class TreeItem final : public TreeItemBase
 {
 public:
-    using Map = QHash<quint32, TreeItem*>;
     using Children = std::vector<std::unique_ptr<TreeItem>>;
 
-    /// Makes a root, unless there is a @p parent.
-    explicit TreeItem(Map& map, TreeItem* parent = nullptr, T value = T())
-        : TreeItemBase(!parent), m_map(map), m_parent(parent), m_value(std::move(value))
+    /// The items of a model by their slots. A slot that an item leaves goes to a later one, which has another
+    /// id: a key, made of both, names one item only, and is found without a search.
+    class Slots
     {
-        m_map.insert(id(), this);
-    }
+    public:
+        using Key = quint64;
 
-    ~TreeItem() { m_map.remove(id()); }
+        /// Returns the item of @p key, or null once it has gone.
+        [[nodiscard]] TreeItem* find(Key key) const
+        {
+            const auto slot = static_cast<size_t>(key & slotMask);
+            TreeItem* const item = slot < m_items.size() ? m_items[slot] : nullptr;
+            return item && item->key() == key ? item : nullptr;
+        }
+
+    private:
+        friend TreeItem;
+
+        static constexpr Key slotMask = 0xFFFFFFFFU;
+
+        quint32 _take(TreeItem* item)
+        {
+            if (m_free.empty()) {
+                m_items.push_back(item);
+                return static_cast<quint32>(m_items.size() - 1);
+            }
+            const quint32 slot = m_free.back();
+            m_free.pop_back();
+            m_items[slot] = item;
+            return slot;
+        }
+
+        void _leave(quint32 slot)
+        {
+            m_items[slot] = nullptr;
+            m_free.push_back(slot);
+        }
+
+        std::vector<TreeItem*> m_items;
+        std::vector<quint32> m_free;
+    };
+
+    /// Makes a root, unless there is a @p parent.
+    explicit TreeItem(Slots& table, TreeItem* parent = nullptr, T value = T())
+        : TreeItemBase(!parent),
+          m_slots(table),
+          m_slot(table._take(this)),
+          m_parent(parent),
+          m_value(std::move(value))
+    {}
+
+    ~TreeItem() { m_slots._leave(m_slot); }
+
+    /// Names this item, and no other of the process.
+    [[nodiscard]] typename Slots::Key key() const { return typename Slots::Key{id()} << 32U | m_slot; }
 
     [[nodiscard]] TreeItem* parent() const { return m_parent; }
     /// The position among the parent's children.
@@ -51,7 +96,10 @@ public:
         return nullptr;
     }
 
-    TreeItem& appendChild(const T& value) { return _append(std::make_unique<TreeItem>(m_map, this, value)); }
+    TreeItem& appendChild(const T& value)
+    {
+        return _append(std::make_unique<TreeItem>(m_slots, this, value));
+    }
 
     /// Takes @p item, with all below it, from its parent.
     void adopt(TreeItem& item)
@@ -100,7 +148,8 @@ private:
             m_children[row]->m_row = row;
     }
 
-    Map& m_map;
+    Slots& m_slots;
+    quint32 m_slot;
     TreeItem* m_parent;
     int m_row = 0;
     T m_value;

@@ -158,23 +158,36 @@ private:
     /// Returns the root for an index that names no row.
     [[nodiscard]] Item& _item(const QModelIndex& index) const
     {
-        Item* const item = m_items.value(_idOf(index));
-        return item ? *item : *m_items.value(m_root.id());
+        Item* const item = m_slots.find(_idOf(index));
+        return item ? *item : const_cast<Item&>(m_root);
     }
+
+    // An index carries the key of its row. Views hash an index by adding its row to that number, and would
+    // find keys, which count up, clustered together: an odd factor spreads them over all bits, and its
+    // inverse brings the key back.
+    static constexpr quint64 keySpread = 0x9E3779B97F4A7C15U;
+    static constexpr quint64 keyGather = [] {
+        quint64 inverse = keySpread; // Right in the lowest three bits; each step doubles that.
+        for (int step = 0; step < 5; ++step)
+            inverse *= 2 - keySpread * inverse;
+        return inverse;
+    }();
+    static_assert(keySpread * keyGather == 1);
 
     [[nodiscard]] RowId _idOf(const QModelIndex& index) const final
     {
-        return static_cast<RowId>(index.internalId());
+        return index.model() == this ? index.internalId() * keyGather : RowId{0};
     }
 
     [[nodiscard]] QModelIndex _indexOf(RowId id, int column) const final
     {
-        return _indexOf(m_items.value(id), column);
+        return _indexOf(m_slots.find(id), column);
     }
 
     [[nodiscard]] QModelIndex _indexOf(const Item* item, int column) const
     {
-        return item && item->parent() ? this->createIndex(item->row(), column, item->id()) : QModelIndex();
+        return item && item->parent() ? this->createIndex(item->row(), column, item->key() * keySpread)
+                                      : QModelIndex();
     }
 
     [[nodiscard]] QModelIndex _find(const T& value) const final { return index(value); }
@@ -287,7 +300,7 @@ private:
         }
     }
 
-    typename Item::Map m_items;
-    Item m_root{m_items};
+    typename Item::Slots m_slots;
+    Item m_root{m_slots};
     mutable std::optional<KeyIndex> m_keys;
 };
