@@ -261,6 +261,7 @@ QStyleOptionViewItem IconGridView::_viewOptions(const QModelIndex& index) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.icon = iconOf(index);
+    option.text = index.data().toString();
     option.showDecorationSelected = true;
     option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
     option.state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(index));

@@ -10,9 +10,11 @@ void IconViewItem::setContents(const QString& text, QSize iconSize, const TextWr
 {
     if (iconSize.isEmpty())
         iconSize = {0, 0};
-    if (text == m_text && iconSize == m_iconSize)
+    const size_t textKey = qHash(QStringView(text));
+    if (text.size() == m_textLength && textKey == m_textKey && iconSize == m_iconSize)
         return;
-    m_text = text;
+    m_textLength = text.size();
+    m_textKey = textKey;
     m_iconSize = iconSize;
 
     const QSize textSize = wrapper.size(text, _lineWidth());
@@ -35,7 +37,7 @@ void IconViewItem::paint(QPainter& painter, QStyleOptionViewItem option, const T
         option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
 
     QRect line(m_rect.left(), top + _textOffset(), m_rect.width(), wrapper.lineHeight());
-    for (const QString& text : wrapper.lines(m_text, _lineWidth())) {
+    for (const QString& text : wrapper.lines(option.text, _lineWidth())) {
         painter.drawText(line, Qt::AlignHCenter | Qt::TextSingleLine, text);
         line.translate(0, line.height());
     }

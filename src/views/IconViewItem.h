@@ -2,6 +2,7 @@
 
 #include "foundation/Counter.h"
 
+#include <QHashFunctions>
 #include <QRect>
 #include <QString>
 
@@ -27,14 +28,18 @@ public:
     [[nodiscard]] const QRect& rect() const { return m_rect; }
     void setPosition(QPoint position) { m_rect.moveTopLeft(position); }
 
-    /// Paints the cell at its position, with the icon, state, colours and font of @p option.
+    /// Paints the cell at its position, with the icon, text, state, colours and font of @p option. The text
+    /// is the one that the cell was measured for.
     void paint(QPainter& painter, QStyleOptionViewItem option, const TextWrapper& wrapper) const;
 
 private:
     [[nodiscard]] int _lineWidth() const { return qMax(maxTextWidth, m_iconSize.width()); }
     [[nodiscard]] int _textOffset() const;
 
-    QString m_text;
+    // Only what tells a new text from the last: the model holds the text, and for 10,000 cells a copy of
+    // each would cost half a MiB.
+    qsizetype m_textLength = 0;
+    size_t m_textKey = qHash(QStringView());
     QSize m_iconSize{0, 0};
     QRect m_rect{0, 0, 2 * margin, 2 * margin};
 };

@@ -132,6 +132,18 @@ private slots:
         QTest::keyClick(m_view.get(), Qt::Key_Down);
     }
 
+    /// A cell keeps no copy of its text, and paints the model's.
+    void paintsTheTextOfTheModel()
+    {
+        QStringListModel model({"a", "b"});
+        m_view->setModel(&model);
+        const QImage before = m_view->viewport()->grab().toImage();
+        model.setData(model.index(0), "w");
+        QVERIFY(m_view->viewport()->grab().toImage() != before);
+        model.setData(model.index(0), "a");
+        QCOMPARE(m_view->viewport()->grab().toImage(), before);
+    }
+
     void keysSelect_data()
     {
         QTest::addColumn<QString>("start");
