@@ -66,6 +66,7 @@ void Broker::_newConnection()
         Client* const client = peer.client.get();
         socket->setParent(client);
         client->setMessageTimeout(m_limits.messageTimeout);
+        client->setReadingPause(m_limits.readingPause);
         connect(client, &Client::commandAvailable, this,
                 [this, &peer](const ServerCommand& command) { _redirect(command, peer); });
 

@@ -26,6 +26,10 @@ struct PeerLimits
 
     /// How long a peer may take over its first message, and over each later one once it has begun.
     std::chrono::milliseconds messageTimeout = std::chrono::seconds(10);
+
+    /// How long a peer that has sent part of a message is left unread, so that a peer that trickles
+    /// wakes the server a few times a pause, not for every few bytes.
+    std::chrono::milliseconds readingPause = Client::defaultReadingPause;
 };
 
 /// The server that one instance runs for all of them, itself included. It knows which connection holds

@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace Server {
@@ -28,6 +29,10 @@ Client::Client(QObject* parent, QTcpSocket* socket)
 
     m_messageDeadline.setSingleShot(true);
     connect(&m_messageDeadline, &QTimer::timeout, this, &Client::_hangUp);
+
+    m_readingPause.setSingleShot(true);
+    m_readingPause.setInterval(defaultReadingPause);
+    connect(&m_readingPause, &QTimer::timeout, this, &Client::_resumeReading);
 }
 
 Client::~Client()
@@ -56,8 +61,10 @@ void Client::setMessageTimeout(std::chrono::milliseconds timeout)
 
 void Client::_startConversation()
 {
-    // The last server may have gone in the middle of a transmission.
+    // The last server may have gone in the middle of a transmission, or of a pause.
     m_parser = {};
+    m_readingPause.stop();
+    m_socket->setReadBufferSize(TransmissionParser::maximumSize);
     _sendCommands();
 }
 
@@ -76,13 +83,35 @@ void Client::_sendCommands()
 
 void Client::_readMessage()
 {
-    for (ServerCommand& command : m_parser.feed(readAvailable(*m_socket)))
+    // What the socket has taken in stays in its buffer, which is made just large enough for it: a full
+    // buffer stops it reading from the system, so that nothing more wakes this process. Reading from it
+    // here would start it again.
+    if (m_readingPause.isActive()) {
+        m_socket->setReadBufferSize(std::max<qint64>(m_socket->bytesAvailable(), 1));
+        return;
+    }
+
+    const QByteArray bytes = readAvailable(*m_socket);
+    for (ServerCommand& command : m_parser.feed(bytes))
         emit commandAvailable(command.setClientId(m_id));
 
-    if (m_parser.limitExceeded())
+    if (m_parser.limitExceeded()) {
         _hangUp();
-    else
-        _watchMessages();
+        return;
+    }
+    _watchMessages();
+
+    // A peer that has gone quiet in the middle of a message is waited for, not looked at again and again.
+    if (!bytes.isEmpty() && m_parser.isMidMessage() && isConnected() && m_readingPause.interval() > 0)
+        m_readingPause.start();
+}
+
+void Client::_resumeReading()
+{
+    // What the socket held is read now, and what has come since it stopped at the next turn of the event
+    // loop.
+    m_socket->setReadBufferSize(TransmissionParser::maximumSize);
+    _readMessage();
 }
 
 void Client::_watchMessages()

@@ -17,7 +17,8 @@ namespace Server {
 ///
 /// It hangs up on a peer that would cost unbounded memory, by what it sends or by not reading, and, if
 /// asked to, on one that is slow to complete a message. What is sent in one turn of the event loop leaves
-/// in one write.
+/// in one write. A message that comes whole is read at once; one that trickles is read a piece at a time,
+/// with pauses in between, as being woken for every few bytes costs far more than reading them.
 class Client : public QObject, private Counter
 {
     Q_OBJECT
@@ -41,6 +42,13 @@ public:
     /// and each later one from its first byte on.
     void setMessageTimeout(std::chrono::milliseconds timeout);
 
+    /// Leaves the peer unread for @p pause once a read has left a message incomplete, so that what comes
+    /// meanwhile is read in one piece.
+    void setReadingPause(std::chrono::milliseconds pause) { m_readingPause.setInterval(pause); }
+
+    /// How long the peer is left unread by default.
+    static constexpr std::chrono::milliseconds defaultReadingPause{20};
+
 signals:
     void commandAvailable(const Server::ServerCommand& command);
 
@@ -48,6 +56,7 @@ private:
     void _startConversation();
     void _sendCommands();
     void _readMessage();
+    void _resumeReading();
     void _hangUp();
     void _watchMessages();
 
@@ -59,6 +68,10 @@ private:
 
     QTimer m_messageDeadline;
     bool m_awaitsFirstMessage = false;
+
+    /// Runs while the peer is left unread. What it sends meanwhile stays with the system, which is
+    /// where the socket's read buffer is made too small for any more of it.
+    QTimer m_readingPause;
 };
 
 } // namespace Server

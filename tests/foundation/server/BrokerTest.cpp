@@ -1,8 +1,11 @@
+#include "foundation/CustomProcess.h"
 #include "foundation/server/Broker.h"
 
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <vector>
@@ -248,6 +251,47 @@ private slots:
 
         // One that has said what it had to say may keep quiet for as long as it likes.
         QCOMPARE(user.heard(), QStringList{"Killed B"});
+    }
+
+    void answersAMessageHoweverItComes_data()
+    {
+        QTest::addColumn<qsizetype>("piece");
+        QTest::addColumn<int>("pause");
+        QTest::newRow("a byte at a time") << qsizetype(1) << int(Client::defaultReadingPause.count());
+        QTest::newRow("whole, during a day's pause of another peer")
+            << TransmissionParser::maximumSize
+            << int(std::chrono::milliseconds(std::chrono::days(1)).count());
+    }
+
+    void answersAMessageHoweverItComes()
+    {
+        QFETCH(qsizetype, piece);
+        QFETCH(int, pause);
+        Broker::Limits limits;
+        limits.readingPause = std::chrono::milliseconds(pause);
+        Broker broker(&Account::ofPeer, limits);
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+
+        // This one is left unread from its first bytes on.
+        QTcpSocket trickler;
+        trickler.connectToHost(QHostAddress::LocalHost, broker.port());
+        trickler.write("<_t><c");
+
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, broker.port());
+        ServerCommand request(ApplicationId("A"), REQUEST);
+        request.setArguments(QStringList{"test", "file"});
+        const QByteArray message = encodeTransmission({request});
+        for (qsizetype sent = 0; sent < message.size(); sent += piece) {
+            peer.write(message.sliced(sent, std::min(piece, message.size() - sent)));
+            QVERIFY(QTest::qWaitFor([&] { return peer.bytesToWrite() == 0; }, patience));
+        }
+
+        TransmissionParser answers;
+        QList<ServerCommand> commands;
+        QVERIFY(QTest::qWaitFor([&] { return !(commands += answers.feed(readAvailable(peer))).isEmpty(); },
+                                patience));
+        QCOMPARE(commands.front().commandName() + u' ' + commands.front().id().name(), "Accepted A");
     }
 
     void theSystemNamesTheAccount_data()
