@@ -203,24 +203,31 @@ void measureView(const QString& name)
 
 void measureTree()
 {
-    report("tree view: re-sort, every row expanded", [](const Files& files) {
-        Tree tree;
-        tree.set(makeNodes(files.size()));
-        TreeView view;
-        view.setModel(&tree);
-        // All that can be: expandAll() would mark the rows without children too.
-        for (const QModelIndex& index : tree.indexes(0)) {
-            if (tree.rowCount(index) > 0)
-                view.expand(index);
-        }
-        view.resize(900, 700);
-        view.show();
-        view.grab();
-        return timeOf([&] {
-            tree.sort(0, Qt::DescendingOrder);
-            static_cast<void>(view.indexAt({}));
+    const auto reportResort = [](const QString& title, bool selected) {
+        report(title, [selected](const Files& files) {
+            Tree tree;
+            tree.set(makeNodes(files.size()));
+            TreeView view;
+            view.setModel(&tree);
+            // All that can be: expandAll() would mark the rows without children too.
+            for (const QModelIndex& index : tree.indexes(0)) {
+                if (tree.rowCount(index) > 0)
+                    view.expand(index);
+            }
+            // A view that the user works with has a current row, which it selects; this one goes far down.
+            if (selected)
+                view.setCurrentIndex(tree.index(0, 0));
+            view.resize(900, 700);
+            view.show();
+            view.grab();
+            return timeOf([&] {
+                tree.sort(0, Qt::DescendingOrder);
+                static_cast<void>(view.indexAt({}));
+            });
         });
-    });
+    };
+    reportResort("tree view: re-sort, every row expanded", false);
+    reportResort("tree view: re-sort, expanded, current row", true);
     report("tree model: set a tree", [](const Files& files) {
         const QList<Node> nodes = makeNodes(files.size());
         Tree tree;

@@ -25,7 +25,7 @@ void SelectionKeeper::setModel(QAbstractItemModel* model)
 void SelectionKeeper::store()
 {
     const QItemSelectionModel* selectionModel = m_view.selectionModel();
-    if (!m_model || !selectionModel)
+    if (!m_model || !selectionModel || m_model->isSorting())
         return;
 
     const QModelIndexList rows = RowSelection::rows(selectionModel->selection());
@@ -36,8 +36,10 @@ void SelectionKeeper::store()
 
 void SelectionKeeper::restore()
 {
+    // A sort brings no row anew, and the selection model carries its own rows along. Selecting them again
+    // would make a tree view measure every row between the first one shown and the last one selected.
     QItemSelectionModel* selectionModel = m_view.selectionModel();
-    if (!m_model || !selectionModel)
+    if (!m_model || !selectionModel || m_model->isSorting())
         return;
 
     const QItemSelection selection = RowSelection::of(m_model->selectedIndexes());

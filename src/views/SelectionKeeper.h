@@ -19,11 +19,12 @@ public:
     void setModel(QAbstractItemModel* model);
     [[nodiscard]] ItemModel* model() const { return m_model; }
 
-    /// Hands the selected rows and the current one to the model.
+    /// Hands the selected rows and the current one to the model, unless it only sorts.
     void store();
 
     /// Takes them back. The selection is announced once, since its rows may hold new values; the current row
-    /// is not, since the user has chosen nothing.
+    /// is not, since the user has chosen nothing. A sort is left to the selection model, and announces
+    /// nothing.
     void restore();
 
 signals:

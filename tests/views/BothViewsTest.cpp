@@ -136,6 +136,26 @@ private slots:
         QVERIFY(newCurrent.isEmpty());
     }
 
+    void aSortKeepsTheSelectionWithoutAnnouncingIt()
+    {
+        m_model->set(Entry::numbered(500));
+        clickRow(*m_view, m_model->row("n0010"));
+        clickRow(*m_view, m_model->row("n0012"), Qt::ShiftModifier);
+        clickRow(*m_view, m_model->row("n0003"), Qt::ControlModifier);
+        const QSignalSpy newCurrent(m_view->selectionModel(), &QItemSelectionModel::currentChanged);
+        const QSignalSpy newSelection(m_view->selectionModel(), &QItemSelectionModel::selectionChanged);
+        QCOMPARE(selectedNames(*m_view), "n0003 n0010 n0011 n0012");
+
+        header()->setSortIndicator(0, Qt::DescendingOrder);
+        m_view->grab();
+
+        QCOMPARE(m_model->row("n0003").row(), 496);
+        QCOMPARE(selectedNames(*m_view), "n0003 n0010 n0011 n0012");
+        QCOMPARE(currentName(*m_view), "n0003");
+        QVERIFY(newSelection.isEmpty());
+        QVERIFY(newCurrent.isEmpty());
+    }
+
     void aSelectionOfEverythingIsNotGivenToNewRows()
     {
         // Qt treats a thousand selected cells that fill the model as "whatever the model holds".
