@@ -221,12 +221,23 @@ void CvsInterface::_run(const CvsCommand& command)
     emit commandStarted(command);
 
     // The parts are queued before the whole can end, which keeps a commit's comment file alive for them.
-    const CvsInvocation invocation = CvsInvocation::of(command);
+    CvsInvocation invocation = CvsInvocation::of(command);
+    _shareEntryNames(invocation.arguments);
     for (const File& directory : invocation.subdirectories) {
         if (!m_job->isAborted())
             _addCommand(partOf(command, directory));
     }
     m_job->start(invocation);
+}
+
+void CvsInterface::_shareEntryNames(QStringList& arguments) const
+{
+    if (!m_entries)
+        return;
+    for (QString& argument : arguments) {
+        if (const auto entry = m_entries->constFind(argument); entry != m_entries->cend())
+            argument = *entry;
+    }
 }
 
 void CvsInterface::_commandCompleted()

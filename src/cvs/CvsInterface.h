@@ -128,6 +128,10 @@ private:
     void _addCommand(const CvsCommand& command);
     void _runQueue();
     void _run(const CvsCommand& command);
+    /// cvs is handed the local names of its operands, which QProcess keeps while it runs: made one by one
+    /// from full names, they would take 0.5 MiB more for a status of 10,000 files than the same names
+    /// of the Entries, which are held anyway.
+    void _shareEntryNames(QStringList& arguments) const;
     void _commandCompleted();
     void _abortIf(const std::function<bool(const CvsCommand&)>& matches);
     void _releaseCommentFile(const CvsCommand& ended) const;
