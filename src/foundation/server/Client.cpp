@@ -63,6 +63,7 @@ void Client::_startConversation()
 {
     // The last server may have gone in the middle of a transmission, or of a pause.
     m_parser = {};
+    m_endedTransmissions = 0;
     m_readingPause.stop();
     m_socket->setReadBufferSize(TransmissionParser::maximumSize);
     _sendCommands();
@@ -119,10 +120,13 @@ void Client::_watchMessages()
     if (m_messageDeadline.interval() <= 0)
         return;
 
-    m_awaitsFirstMessage = m_awaitsFirstMessage && m_parser.transmissionCount() == 0;
+    // Each message has its time, also one that begins in the read that ended the last one.
+    const bool hasEndedOne = m_parser.transmissionCount() != m_endedTransmissions;
+    m_endedTransmissions = m_parser.transmissionCount();
+    m_awaitsFirstMessage = m_awaitsFirstMessage && m_endedTransmissions == 0;
     if (!m_awaitsFirstMessage && !m_parser.isMidMessage())
         m_messageDeadline.stop();
-    else if (!m_messageDeadline.isActive())
+    else if (hasEndedOne || !m_messageDeadline.isActive())
         m_messageDeadline.start();
 }
 

@@ -68,6 +68,7 @@ private:
 
     QTimer m_messageDeadline;
     bool m_awaitsFirstMessage = false;
+    qsizetype m_endedTransmissions = 0;
 
     /// Runs while the peer is left unread. What it sends meanwhile stays with the system, which is
     /// where the socket's read buffer is made too small for any more of it.

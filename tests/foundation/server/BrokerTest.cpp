@@ -253,6 +253,34 @@ private slots:
         QCOMPARE(user.heard(), QStringList{"Killed B"});
     }
 
+    void givesEachMessageItsOwnTime()
+    {
+        Broker::Limits limits;
+        limits.messageTimeout = std::chrono::milliseconds(1000);
+        Broker broker(&Account::ofPeer, limits);
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+
+        // Every write ends one message and begins the next, so that the peer is never between two, yet each
+        // message takes far less than the time a message has.
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, broker.port());
+        QVERIFY(peer.waitForConnected(patience));
+        const QByteArray message = encodeTransmission({ServerCommand(ApplicationId("A"), IDENTIFY)});
+        const qsizetype half = message.size() / 2;
+        constexpr int messages = 6;
+        peer.write(message.first(half));
+        for (int sent = 1; sent <= messages; ++sent) {
+            QTest::qWait(300);
+            peer.write(message.sliced(half) + (sent < messages ? message.first(half) : QByteArray()));
+        }
+
+        TransmissionParser answers;
+        QList<ServerCommand> commands;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (commands += answers.feed(readAvailable(peer))).size() >= messages; }, patience));
+        QCOMPARE(peer.state(), QAbstractSocket::ConnectedState);
+    }
+
     void answersAMessageHoweverItComes_data()
     {
         QTest::addColumn<qsizetype>("piece");
