@@ -74,24 +74,15 @@ private:
     /// A document type declaration may hold brackets and quoted text.
     bool _skipDeclaration()
     {
-        char quote = 0;
         int brackets = 0;
-        for (qsizetype at = m_position + 2; at < m_bytes.size(); ++at) {
-            const char c = m_bytes[at];
-            if (quote) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '[') {
-                ++brackets;
-            } else if (c == ']') {
-                --brackets;
-            } else if (c == '>' && brackets <= 0) {
-                m_position = at + 1;
-                return true;
-            }
-        }
-        return false;
+        const qsizetype end = _findUnquoted(m_position + 2, [&](char c) {
+            brackets += c == '[' ? 1 : c == ']' ? -1 : 0;
+            return c == '>' && brackets <= 0;
+        });
+        if (end < 0)
+            return false;
+        m_position = end + 1;
+        return true;
     }
 
     Kind _readTag(qsizetype nameStart)
@@ -105,20 +96,28 @@ private:
         m_name = m_bytes.sliced(start, at - start);
 
         // A '>' may stand in a quoted value, but a '<' may not.
+        const qsizetype end = _findUnquoted(at, [](char c) { return c == '<' || c == '>'; });
+        if (end < 0 || m_bytes[end] == '<')
+            return Broken;
+        m_position = end + 1;
+        return m_bytes[end - 1] == '/' ? EmptyTag : StartTag;
+    }
+
+    /// Returns the position of the first byte from @p at on, outside quoted text, for which @p isEnd holds;
+    /// -1 when there is none.
+    template <class Predicate>
+    [[nodiscard]] qsizetype _findUnquoted(qsizetype at, Predicate isEnd) const
+    {
         for (char quote = 0; at < m_bytes.size(); ++at) {
             const char c = m_bytes[at];
-            if (quote) {
+            if (quote)
                 quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
+            else if (c == '"' || c == '\'')
                 quote = c;
-            } else if (c == '<') {
-                return Broken;
-            } else if (c == '>') {
-                m_position = at + 1;
-                return m_bytes[at - 1] == '/' ? EmptyTag : StartTag;
-            }
+            else if (isEnd(c))
+                return at;
         }
-        return Broken;
+        return -1;
     }
 
     const QByteArray& m_bytes;
