@@ -63,15 +63,25 @@ void ItemModel::_changeRows(const std::function<void()>& change)
 
     change();
 
-    QModelIndexList from;
-    QModelIndexList to;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (const QModelIndex after = _indexOf(ids[i], before[i].column()); after != before[i]) {
-            from.append(before[i]);
-            to.append(after);
+    const auto after = [&](qsizetype i) { return _indexOf(ids[i], before[i].column()); };
+    if (_indexesNameTheirRows()) {
+        // No index can take the place of another, so each moves by itself. A list would first take every
+        // index out of the model's table, and then put them back one by one.
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (const QModelIndex index = after(i); index != before[i])
+                changePersistentIndex(before[i], index);
         }
+    } else {
+        QModelIndexList from;
+        QModelIndexList to;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (const QModelIndex index = after(i); index != before[i]) {
+                from.append(before[i]);
+                to.append(index);
+            }
+        }
+        changePersistentIndexList(from, to);
     }
-    changePersistentIndexList(from, to);
 
     emit layoutChanged({}, VerticalSortHint);
 }

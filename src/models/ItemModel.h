@@ -81,6 +81,10 @@ protected:
     /// Returns an invalid index for a row that has gone.
     [[nodiscard]] virtual QModelIndex _indexOf(RowId id, int column) const = 0;
 
+    /// Tells whether an index carries the id of its row, so that indexes of two rows never compare equal,
+    /// wherever the rows go.
+    [[nodiscard]] virtual bool _indexesNameTheirRows() const { return false; }
+
 private:
     void _appendIndexes(QModelIndexList& all, int column, const QModelIndex& parent) const;
 

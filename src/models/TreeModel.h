@@ -184,6 +184,8 @@ private:
         return _indexOf(m_slots.find(id), column);
     }
 
+    [[nodiscard]] bool _indexesNameTheirRows() const final { return true; }
+
     [[nodiscard]] QModelIndex _indexOf(const Item* item, int column) const
     {
         return item && item->parent() ? this->createIndex(item->row(), column, item->key() * keySpread)

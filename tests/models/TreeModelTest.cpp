@@ -76,6 +76,33 @@ private slots:
         QVERIFY(!model.index(Entry()).isValid());
     }
 
+    void heldIndexesFollowTheirCells()
+    {
+        EntryTree model("a a/b a/c a/d b/e b/f c/g g/h g/i j k");
+        const auto cell = [](const QModelIndex& index) {
+            return QString::number(index.column()) + namesOf({index});
+        };
+        QList<QPersistentModelIndex> held;
+        QStringList cells;
+        for (int column : {0, 2}) {
+            for (const QModelIndex& index : model.indexes(column)) {
+                held.append(index);
+                cells.append(cell(index));
+            }
+        }
+
+        for (const Edit& edit : std::initializer_list<Edit>{
+                 [](EntryTree& m) { m.sort(0, Qt::DescendingOrder); },
+                 [](EntryTree& m) { m.add(Entry::list("a/0 g/0 0")); }, [](EntryTree& m) { m.resort(); }}) {
+            edit(model);
+            QStringList now;
+            for (const QPersistentModelIndex& index : held)
+                now.append(cell(index));
+            QCOMPARE(now, cells);
+        }
+        QCOMPARE(QModelIndex(held.first()), model.index(2, 0));
+    }
+
     void indexesOfRemovedRowsNameNothing()
     {
         EntryTree model("a a/b b/c e");
