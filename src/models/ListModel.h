@@ -214,8 +214,12 @@ private:
     /// Overwrites or appends, and tells for each row whether it was written.
     std::vector<bool> _merge(const List& values)
     {
-        if (m_values.isEmpty())
-            m_values.reserve(values.size());
+        // Most values are new when more come than there are rows: a browser that shows only its ".." row
+        // takes a whole listing.
+        if (values.size() > m_values.size()) {
+            m_values.reserve(m_values.size() + values.size());
+            m_ids.reserve(m_values.capacity());
+        }
         std::vector<bool> written(m_values.size());
         for (const T& value : values) {
             _prepare(value);

@@ -39,6 +39,7 @@ void DirectoryContents::setListing(const QList<BaseFileInfo>& entries, bool isWo
     }
 
     m_rows.reserve(entries.size());
+    m_changed.reserve(m_changed.size() + entries.size());
     for (const BaseFileInfo& entry : entries) {
         FileInfo record(entry);
         if (isWorkingCopy && record.isDocument())
@@ -148,22 +149,23 @@ void DirectoryContents::_shareName(FileInfo& answer, const FileInfo& row)
     answer.setNeedsRefresh(needsRefresh);
 }
 
-void DirectoryContents::_setRow(const Row& row)
+void DirectoryContents::_setRow(Row row)
 {
     const File& file = row.record.file();
-    const auto old = m_rows.constFind(file);
-    const bool isNew = old == m_rows.cend();
+    const qsizetype rowsBefore = m_rows.size();
+    Row& old = m_rows[file];
+    const bool isNew = m_rows.size() > rowsBefore;
 
     // To a model, a record of another type is another row.
-    if (!isNew && old->record != row.record)
-        m_removed << old->record;
-    if (isNew || old->exists != row.exists || !looksTheSame(old->record, row.record)) {
+    if (!isNew && old.record != row.record)
+        m_removed << old.record;
+    if (isNew || old.exists != row.exists || !looksTheSame(old.record, row.record)) {
         const qsizetype changedBefore = m_changed.size();
         m_changed.insert(file);
         if (m_changed.size() > changedBefore)
             m_changeOrder << file;
     }
-    m_rows.insert(file, row);
+    old = std::move(row);
 }
 
 void DirectoryContents::_removeRow(const File& file)
@@ -185,9 +187,12 @@ void DirectoryContents::_announce()
     // rows in one pass.
     FileInfo::List changed;
     changed.reserve(m_changed.size());
+    // Unless some have gone since, the order holds each changed row once, and only those.
+    const bool isExact = m_changeOrder.size() == m_changed.size();
     for (const QString& file : std::exchange(m_changeOrder, {})) {
-        if (m_changed.remove(file))
+        if (isExact || m_changed.remove(file))
             changed << m_rows.constFind(file)->record;
     }
+    m_changed.clear();
     emit rowsChanged(std::exchange(m_removed, {}), changed);
 }

@@ -59,7 +59,7 @@ private:
     [[nodiscard]] FileInfo::Status _rememberedStatus(const FileInfo& record) const;
     void _addStatus(FileInfo answer);
     static void _shareName(FileInfo& answer, const FileInfo& row);
-    void _setRow(const Row& row);
+    void _setRow(Row row);
     void _removeRow(const File& file);
     void _announce();
 
