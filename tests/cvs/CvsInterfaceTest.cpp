@@ -274,7 +274,8 @@ private slots:
 
     void tricklingOutputIsGathered()
     {
-        Engine cvs(standIn(m_directory, "for i in $(seq 2000); do echo U $i; test -e /; done"));
+        // Each line comes on its own, later than the program could read it.
+        Engine cvs(standIn(m_directory, "for i in $(seq 300); do echo U $i; sleep 0.002; done"));
         const QSignalSpy pieces(&cvs, &Engine::statusAvailable);
         QElapsedTimer clock;
         clock.start();
@@ -284,7 +285,7 @@ private slots:
         loop.exec();
 
         // A slow machine only raises the limit.
-        QCOMPARE(cvs.records.size(), 2000);
+        QCOMPARE(cvs.records.size(), 300);
         QCOMPARE_LE(pieces.size(), 3 + clock.elapsed() / 10);
     }
 
