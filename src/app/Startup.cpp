@@ -11,6 +11,10 @@
 
 #include <QStandardPaths>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 File inHome(const File& name)
@@ -29,6 +33,19 @@ QString firstInstalled(const QStringList& programs, const QString& placeholder)
 }
 
 } // namespace
+
+void Startup::tuneAllocator()
+{
+    // The log's document keeps its text in one buffer, and now and then sheds dropped lines by copying the
+    // rest into a new one. glibc takes the free of the old buffer, megabytes long, as a sign that blocks of
+    // that size are short-lived: from then on it serves every smaller block from the heap and gives less of
+    // the heap back, so every few drops of a full log leave holes that stay in memory. A fixed threshold
+    // keeps every block of a megabyte or more in a mapping of its own, which goes back to the system when
+    // freed.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
 
 void Startup::prepare()
 {

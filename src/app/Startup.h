@@ -3,6 +3,9 @@
 /// What has to be in place before the application object is made. None of it needs a screen.
 namespace Startup {
 
+/// Sets up the memory allocator for the whole process; to be called first.
+void tuneAllocator();
+
 /// Installs the message handler and the defaults, reads the user's options over them, and takes in the
 /// files of earlier versions.
 void prepare();

@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    Startup::tuneAllocator();
     InterruptSignals::install();
     Startup::prepare();
 

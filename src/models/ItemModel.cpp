@@ -63,23 +63,25 @@ void ItemModel::_changeRows(const std::function<void()>& change)
 
     change();
 
-    const auto after = [&](qsizetype i) { return _indexOf(ids[i], before[i].column()); };
+    // Calls @p move with each held index whose row is elsewhere now, and with where it is.
+    const auto forEachMoved = [&](const auto& move) {
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (const QModelIndex now = _indexOf(ids[i], before[i].column()); now != before[i])
+                move(before[i], now);
+        }
+    };
     if (_indexesNameTheirRows()) {
         // No index can take the place of another, so each moves by itself. A list would first take every
         // index out of the model's table, and then put them back one by one.
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            if (const QModelIndex index = after(i); index != before[i])
-                changePersistentIndex(before[i], index);
-        }
+        forEachMoved(
+            [this](const QModelIndex& from, const QModelIndex& to) { changePersistentIndex(from, to); });
     } else {
         QModelIndexList from;
         QModelIndexList to;
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            if (const QModelIndex index = after(i); index != before[i]) {
-                from.append(before[i]);
-                to.append(index);
-            }
-        }
+        forEachMoved([&](const QModelIndex& old, const QModelIndex& now) {
+            from.append(old);
+            to.append(now);
+        });
         changePersistentIndexList(from, to);
     }
 

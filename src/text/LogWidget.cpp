@@ -18,10 +18,6 @@
 #include <QTextDocumentWriter>
 #include <QtMath>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr int longLogLineCount = 1000;
@@ -32,19 +28,6 @@ constexpr int droppedLineCount = LogWidget::maximumLineCount / 10;
 
 /// This many characters are laid out in about a hundredth of a second.
 constexpr qsizetype fullPieceSize = 16'000;
-
-/// The document keeps its text in one buffer, and now and then sheds dropped lines by copying the rest into a
-/// new one. glibc takes the free of the old buffer, megabytes long, as a sign that blocks of that size are
-/// short-lived: from then on it serves every smaller block from the heap and gives less of the heap back, so
-/// every few drops of a full log leave holes that stay in memory. A fixed threshold, for the whole program,
-/// keeps every block of a megabyte or more in a mapping of its own, which goes back to the system when freed.
-void keepLargeBlocksMapped()
-{
-#ifdef __GLIBC__
-    static const bool isSet = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
-    Q_UNUSED(isSet)
-#endif
-}
 
 QTextCharFormat charFormat(Format::TextFormatFlags style, const QColor& color)
 {
@@ -140,7 +123,6 @@ private:
 LogWidget::LogWidget(QWidget* parent) : TextEditor(parent)
 {
     DebugOutput::write("LogWidget::LogWidget.\n");
-    keepLargeBlocksMapped();
     setReadOnly(true);
     dynamic_cast<CustomTextDocument&>(*document()).setLinesPerBlock(linesPerBlock);
     setUndoRedoEnabled(false);
