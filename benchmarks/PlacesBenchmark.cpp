@@ -1,12 +1,20 @@
-// Times filling the places panel at three sizes, each ten times the one before.
+// Times a start of the places panel at three sizes, each ten times the one before: the panel reads its places
+// from the resource file and comes up on the screen, as in the program's dock. A second line gives what each
+// place costs while the panel is filled one place at a time, which stays the same at every size.
 // Run a release build of it on a screen: scripts/with-display build/release/benchmarks/PlacesBenchmark
 
 #include "files/BaseFileInfo.h"
+#include "files/LocalFileInfo.h"
+#include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
 #include "navigation/places/PlacesWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDomDocument>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -18,14 +26,62 @@ namespace {
 constexpr std::array placeCounts{40, 400, 4'000};
 constexpr int runs = 3;
 
-/// Returns the milliseconds of processor time that filling a panel with @p places takes.
+double milliseconds(std::clock_t since)
+{
+    return 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+}
+
+/// Returns the milliseconds of processor time from making a panel that reads the resource file @p places,
+/// which holds @p count places, to the end of its first paint on the screen.
+double timeToStart(const QString& places, int count)
+{
+    OptionStore::get().set("RC_FILE", places);
+    const std::clock_t start = std::clock();
+    QScrollArea dock;
+    dock.setWidgetResizable(true);
+    auto* panel = new PlacesWidget;
+    dock.setWidget(panel);
+    dock.resize(250, 600);
+    dock.show();
+    while (!dock.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    dock.repaint();
+    const double time = milliseconds(start);
+    if (panel->items().size() != count)
+        qFatal("The panel shows %lld places of %d", static_cast<long long>(panel->items().size()), count);
+    return time;
+}
+
+/// Returns the microseconds of processor time that filling a panel with @p places takes, for each place.
 double timeToFill(const QList<BaseFileInfo>& places)
 {
+    OptionStore::get().set("RC_FILE", QString());
     PlacesWidget panel;
     const std::clock_t start = std::clock();
     for (const BaseFileInfo& place : places)
         panel.add(place);
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return 1000.0 * milliseconds(start) / static_cast<double>(places.size());
+}
+
+/// Prints the least of a few runs of @p measure for each count, and with @p ratios each one's ratio to the
+/// one before.
+template <typename Measure>
+void printLine(const char* name, bool ratios, Measure measure)
+{
+    std::printf("%-42s", name);
+    double previous = 0;
+    for (const int count : placeCounts) {
+        std::array<double, runs> times{};
+        std::ranges::generate(times, [&] { return measure(count); });
+        const double best = std::ranges::min(times);
+        std::printf("%10.2f", best);
+        if (ratios && previous > 0)
+            std::printf(" (x%4.1f)", best / previous);
+        else if (previous > 0)
+            std::printf("%8s", "");
+        previous = best;
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -33,6 +89,7 @@ double timeToFill(const QList<BaseFileInfo>& places)
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    OptionStore::get().set("PLACES_HAS_DEFAULTS", true);
 
     // Real folders, for the panel looks for each on the disk and watches it.
     const QTemporaryDir root;
@@ -43,18 +100,21 @@ int main(int argc, char** argv)
         folders.append(BaseFileInfo(File(root.filePath(name)), BaseFileInfo::FOLDER));
     }
 
-    std::printf("%-42s%10d%10d%18d\n", "milliseconds for this many places:", placeCounts[0], placeCounts[1],
-                placeCounts[2]);
-    std::printf("%-42s", "places panel: add every place");
-    double previous = 0;
+    // A resource file for each size, as the panel writes it.
+    QHash<int, QString> resourceFiles;
     for (const int count : placeCounts) {
-        std::array<double, runs> times{};
-        std::ranges::generate(times, [&] { return timeToFill(folders.first(count)); });
-        const double best = std::ranges::min(times);
-        std::printf("%10.2f", best);
-        if (previous > 0)
-            std::printf(" (x%4.1f)", best / previous);
-        previous = best;
+        LocalFileInfo::List entries;
+        for (const BaseFileInfo& folder : folders.first(count))
+            entries.emplace_back(folder).setAlias(folder.file().localName());
+        QDomDocument document;
+        resourceFiles[count] = root.filePath(QString("places%1.xml").arg(count));
+        if (!ResourceFile(File(resourceFiles[count])).replace(entries.domElement(document)))
+            qFatal("Cannot write %s", qPrintable(resourceFiles[count]));
     }
-    std::printf("\n");
+
+    std::printf("%-42s%10d%10d%18d\n", "places:", placeCounts[0], placeCounts[1], placeCounts[2]);
+    printLine("places panel: start, milliseconds", true,
+              [&](int count) { return timeToStart(resourceFiles[count], count); });
+    printLine("places panel: add each, microseconds a place", false,
+              [&](int count) { return timeToFill(folders.first(count)); });
 }

@@ -413,6 +413,33 @@ private slots:
         QCOMPARE(entry("a").iconSize(), usual);
     }
 
+    void entriesKeepTheSizeOfTheirLabels()
+    {
+        addFolders({"a"});
+        PlacesWidgetItem& item = entry("a");
+        SquareIcons provider;
+        panel->setIconProvider(&provider);
+        const QSize narrow = item.minimumSize();
+
+        item.setText("a label of many words");
+        const QSize wide = item.minimumSize();
+        QVERIFY(wide.width() - narrow.width() >= item.fontMetrics().horizontalAdvance("label of many words"));
+        item.setFlag(LocalFileInfo::HIDDEN, true);
+        QCOMPARE(item.minimumSize(), wide);
+
+        item.setIsSeparator(true);
+        QCOMPARE(item.minimumSize(), QSize(0, 3));
+        item.setIsSeparator(false);
+        QCOMPARE(item.minimumSize(), wide);
+
+        QFont larger = item.font();
+        larger.setPointSizeF(2 * larger.pointSizeF());
+        item.setFont(larger);
+        QVERIFY(item.minimumWidth() - wide.width() >=
+                item.fontMetrics().horizontalAdvance("label of many words") / 3);
+        QVERIFY(item.minimumHeight() > wide.height());
+    }
+
     void hoveringShowsTheToolTip()
     {
         application->configure("SHOW_TOOLTIPS", true);

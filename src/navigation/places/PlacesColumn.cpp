@@ -18,10 +18,11 @@ constexpr int margin = 2;
 /// each one added, so a long column is spread over several.
 constexpr qsizetype directoriesPerWatcher = 256;
 
-/// Returns @p folder or, while that is missing, the nearest directory above it, in which it would appear.
+/// Returns @p folder, which is expanded, or, while that is missing, the nearest directory above it, in which
+/// it would appear.
 File nearestDirectory(const File& folder)
 {
-    File directory = folder.expand();
+    File directory = folder;
     while (!directory.isDirectory() && directory.path() != directory)
         directory = directory.path();
     return directory;
@@ -146,9 +147,10 @@ void PlacesColumn::_check(PlacesWidgetItem* item)
 {
     const BaseFileInfo& place = item->fileInfo();
     const bool local = place.isLocal() && !place.file().isEmpty();
-    const QString directory = local ? QString(nearestDirectory(place.file())) : QString();
+    const File folder = local ? place.file().expand() : File();
+    const File directory = local ? nearestDirectory(folder) : File();
     if (local)
-        item->setIsValid(place.file().exists());
+        item->setIsValid(directory == folder || folder.exists());
     if (directory == m_watchedDirectories.value(item))
         return;
 

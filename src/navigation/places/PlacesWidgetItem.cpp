@@ -37,7 +37,7 @@ void PlacesWidgetItem::setIcon(const QIcon& icon)
 void PlacesWidgetItem::setText(const QString& label)
 {
     _setLabel(label);
-    _updateMinimumSize();
+    _measureLabel();
 }
 
 void PlacesWidgetItem::setIconExtent(int extent)
@@ -63,15 +63,18 @@ void PlacesWidgetItem::setFocus(bool focus)
 
 void PlacesWidgetItem::setFlags(int flags)
 {
-    m_flags = flags;
-    _updateMinimumSize();
+    const bool wasSeparator = isSeparator();
+    if (std::exchange(m_flags, flags) == flags)
+        return;
+    if (isSeparator() != wasSeparator)
+        _updateMinimumSize();
     update();
 }
 
 void PlacesWidgetItem::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        _updateMinimumSize();
+        _measureLabel();
     ItemButton::changeEvent(event);
 }
 
@@ -96,7 +99,7 @@ void PlacesWidgetItem::_paint(QPainter& painter) const
     painter.setPen(
         selected ? palette().color(QPalette::HighlightedText)
                  : palette().color(dimmed ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
-    painter.drawText(mirrored(inner.adjusted(_textIndent(), 0, 0, 0)),
+    painter.drawText(mirrored(inner.adjusted(_textIndent(margins), 0, 0, 0)),
                      Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, label());
 
     QRect iconRect = inner;
@@ -115,9 +118,9 @@ QSize PlacesWidgetItem::_margins() const
     return leastMargins.expandedTo(both / 2);
 }
 
-int PlacesWidgetItem::_textIndent() const
+int PlacesWidgetItem::_textIndent(const QSize& margins) const
 {
-    return icon().isNull() ? 0 : iconSize().width() + 2 * _margins().width();
+    return icon().isNull() ? 0 : iconSize().width() + 2 * margins.width();
 }
 
 void PlacesWidgetItem::_paintSeparator(QPainter& painter) const
@@ -130,16 +133,23 @@ void PlacesWidgetItem::_paintSeparator(QPainter& painter) const
     style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
 }
 
+void PlacesWidgetItem::_measureLabel()
+{
+    m_labelSize = label().isEmpty() ? QSize(0, 0)
+                                    : QSize(fontMetrics().horizontalAdvance(label()), fontMetrics().height());
+    _updateMinimumSize();
+}
+
 void PlacesWidgetItem::_updateMinimumSize()
 {
     if (isSeparator())
         return setMinimumSize(0, separatorHeight);
 
+    const QSize margins = _margins();
     QSize size = icon().isNull() ? QSize(0, 0) : iconSize();
     if (!label().isEmpty())
-        size = size.expandedTo(
-            {_textIndent() + fontMetrics().horizontalAdvance(label()), fontMetrics().height()});
-    setMinimumSize(size + 2 * _margins());
+        size = size.expandedTo({_textIndent(margins) + m_labelSize.width(), m_labelSize.height()});
+    setMinimumSize(size + 2 * margins);
 }
 
 void PlacesWidgetItem::_startDrag(const QPoint& origin)

@@ -56,14 +56,17 @@ protected:
 
 private:
     [[nodiscard]] QSize _margins() const;
-    [[nodiscard]] int _textIndent() const;
+    [[nodiscard]] int _textIndent(const QSize& margins) const;
     void _paintSeparator(QPainter& painter) const;
+    /// Measures the label, which only its text and the font change, and then the entry.
+    void _measureLabel();
     void _updateMinimumSize();
     void _startDrag(const QPoint& origin);
     void _updateConfiguration();
 
     DragMonitor* m_dragMonitor;
     BaseFileInfo m_fileInfo;
+    QSize m_labelSize{0, 0};
     int m_flags = 0;
     bool m_valid = true;
     bool m_focus = false;
