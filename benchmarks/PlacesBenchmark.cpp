@@ -1,6 +1,7 @@
 // Times a start of the places panel at three sizes, each ten times the one before: the panel reads its places
-// from the resource file and comes up on the screen, as in the program's dock. A second line gives what each
-// place costs while the panel is filled one place at a time, which stays the same at every size.
+// from the resource file and comes up on the screen, as in the program's dock. The second line times how the
+// panel follows the disk when the folder that holds all its places goes, and the third gives what each place
+// costs while the panel is filled one place at a time, which stays the same at every size.
 // Run a release build of it on a screen: scripts/with-display build/release/benchmarks/PlacesBenchmark
 
 #include "files/BaseFileInfo.h"
@@ -8,10 +9,12 @@
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
 #include "navigation/places/PlacesWidget.h"
+#include "navigation/places/PlacesWidgetItem.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -61,6 +64,29 @@ double timeToFill(const QList<BaseFileInfo>& places)
     for (const BaseFileInfo& place : places)
         panel.add(place);
     return 1000.0 * milliseconds(start) / static_cast<double>(places.size());
+}
+
+/// Returns the milliseconds of processor time that a panel with @p count places, all in one folder, takes to
+/// show every one of them as gone once another program has removed that folder.
+double timeToLose(int count)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.filePath("gone"));
+    OptionStore::get().set("RC_FILE", QString());
+    PlacesWidget panel;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString("folder%1").arg(i);
+        folder.mkpath(name);
+        panel.add(BaseFileInfo(File(folder.filePath(name)), BaseFileInfo::FOLDER));
+    }
+    const QList<PlacesWidgetItem*> entries = panel.findChildren<PlacesWidgetItem*>();
+    if (QProcess::execute("rm", {"-r", folder.path()}) != 0)
+        qFatal("Cannot remove %s", qPrintable(folder.path()));
+
+    const std::clock_t start = std::clock();
+    while (std::ranges::any_of(entries, &PlacesWidgetItem::isValid))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return milliseconds(start);
 }
 
 /// Prints the least of a few runs of @p measure for each count, and with @p ratios each one's ratio to the
@@ -115,6 +141,7 @@ int main(int argc, char** argv)
     std::printf("%-42s%10d%10d%18d\n", "places:", placeCounts[0], placeCounts[1], placeCounts[2]);
     printLine("places panel: start, milliseconds", true,
               [&](int count) { return timeToStart(resourceFiles[count], count); });
+    printLine("places panel: all gone, milliseconds", true, timeToLose);
     printLine("places panel: add each, microseconds a place", false,
               [&](int count) { return timeToFill(folders.first(count)); });
 }

@@ -1,4 +1,5 @@
 #include "Gestures.h"
+#include "foundation/DebugOutput.h"
 #include "foundation/ResourceFile.h"
 #include "framework/WarningDialog.h"
 #include "navigation/BaseFileIconProvider.h"
@@ -339,6 +340,32 @@ private slots:
             folder("long/" + label);
             QTRY_VERIFY_WITH_TIMEOUT(entry(label).isValid(), patience);
         }
+    }
+
+    void aFolderOfManyPlacesGoesInOneLook()
+    {
+        QStringList names;
+        for (int index = 0; index < 600; ++index)
+            names << QString("many/%1").arg(index);
+        addFolders(names);
+
+        // Each look at the column is traced once; one for each place that went would make the removal cost
+        // the square of the places.
+        const QString trace = root->filePath("trace");
+        DebugOutput::setFile(trace);
+        DebugOutput::setLevel(1);
+        QVERIFY(folder("many").removeRecursive());
+        QTRY_VERIFY_WITH_TIMEOUT(std::ranges::none_of(entries().mid(1), &PlacesWidgetItem::isValid),
+                                 patience);
+        DebugOutput::setLevel(0);
+        DebugOutput::setFile({});
+        QFile looks(trace);
+        QVERIFY(looks.open(QFile::ReadOnly));
+        QVERIFY(looks.readAll().count("PlacesWidget::_updateItems.") <= 3);
+
+        folder("many/300");
+        QTRY_VERIFY_WITH_TIMEOUT(entry("300").isValid(), patience);
+        QVERIFY(!entry("301").isValid());
     }
 
     void showsHiddenEntriesOnRequest()

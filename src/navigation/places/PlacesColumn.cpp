@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr int margin = 2;
 /// The directories that one watcher is given at most. A watcher looks through all of its directories for
 /// each one added, so a long column is spread over several.
 constexpr qsizetype directoriesPerWatcher = 256;
+
+/// How long changes on the disk are gathered before the entries are looked at again.
+constexpr std::chrono::milliseconds changeDelay{500};
 
 /// Returns @p folder, which is expanded, or, while that is missing, the nearest directory above it, in which
 /// it would appear.
@@ -37,6 +41,10 @@ PlacesColumn::PlacesColumn(QWidget* panel)
     m_layout->setContentsMargins(margin, margin, margin, margin);
     m_layout->setSpacing(0);
     m_layout->addStretch(1);
+
+    m_changeDelay.setSingleShot(true);
+    m_changeDelay.setInterval(changeDelay);
+    connect(&m_changeDelay, &QTimer::timeout, this, &PlacesColumn::updateItems);
 }
 
 PlacesWidgetItem* PlacesColumn::insert(int position)
@@ -187,7 +195,11 @@ FileSystemWatcher* PlacesColumn::_watch(const QString& directory)
     FileSystemWatcher* watcher = roomy != m_watchers.crend() ? *roomy : nullptr;
     if (!watcher) {
         watcher = m_watchers.emplace_back(new FileSystemWatcher(this));
-        connect(watcher, &FileSystemWatcher::directoryChangedDelayed, this, &PlacesColumn::updateItems);
+        // Not restarted, or a directory that changes all the time would keep every other change from view.
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+            if (!m_changeDelay.isActive())
+                m_changeDelay.start();
+        });
     }
     watcher->addPath(directory);
     return watcher;

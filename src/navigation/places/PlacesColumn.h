@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 class FileSystemWatcher;
 class PlacesWidgetItem;
@@ -84,4 +85,8 @@ private:
     QHash<const PlacesWidgetItem*, QString> m_watchedDirectories;
     QHash<QString, Watch> m_watches;
     QList<FileSystemWatcher*> m_watchers;
+
+    /// Started by the first change that any watcher sees, so that all that change within its interval, in
+    /// one directory or in thousands, make one look at every entry.
+    QTimer m_changeDelay;
 };
