@@ -345,13 +345,21 @@ struct ResourceFile::Holding
         if (!isUsable(file))
             return false;
 
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        // Another instance that replaces the file while this one writes it has it read once more. One that
+        // does so again and again is outlasted: the last round writes whatever comes.
+        constexpr int rounds = 4;
+        bool salvaged = false;
+        for (int round = 0; round < rounds; ++round) {
             switch (_prepareToWrite()) {
             case Loaded::Read:
-                return _writeStaged();
+                if (const Outcome outcome = _writeStaged(round + 1 < rounds); outcome != Outcome::Aborted)
+                    return outcome == Outcome::Written;
+                continue;
             case Loaded::Damaged:
-                if (attempt == 0 && salvageAndLoad())
+                if (!salvaged && salvageAndLoad()) {
+                    salvaged = true;
                     continue;
+                }
                 return false;
             case Loaded::Failed:
                 return false;
@@ -414,7 +422,8 @@ private:
         return _checkPassedPieces() ? Loaded::Read : Loaded::Damaged;
     }
 
-    bool _writeStaged()
+    /// Gives up, unless @p checked is false, when another program has replaced the file while it was written.
+    Outcome _writeStaged(bool checked)
     {
         Layout layout = _layout();
         const QString topTag = _isOwnersOnly() ? XmlNames::resources : content.topTag();
@@ -424,17 +433,17 @@ private:
             for (std::size_t i = 0; i < layout.pieces.size(); ++i)
                 _write(layout.pieces[i], layout.writers[i], target);
             target.write("\n</" + topTag.toUtf8() + ">\n");
-            return true;
+            return !checked || currentIdentity(file) == identity;
         });
         if (outcome != Outcome::Written)
-            return false;
+            return outcome;
 
         for (std::size_t i = 0; i < layout.pieces.size(); ++i)
             layout.pieces[i].isDropped = layout.writers[i] != nullptr;
         content.rebuild(topTag, startTag, std::move(layout.pieces));
         identity = currentIdentity(file);
         staged.clear();
-        return true;
+        return Outcome::Written;
     }
 
     /// A file of an earlier version that is just one owner's element holds nothing else.

@@ -42,8 +42,8 @@ public:
     static void hold(const File& file);
 
     /// Writes what was handed over while the file is held, in one replacement: for a file that is not
-    /// held, each replacement is one. If another program wrote the file meanwhile, it is read once more, so
-    /// that its elements stay. Returns true, too, when nothing waits.
+    /// held, each replacement is one. If another program wrote the file meanwhile, even while this one wrote
+    /// it, it is read once more, so that its elements stay. Returns true, too, when nothing waits.
     bool commit() const;
 
     /// Commits every held file, and stops holding it.

@@ -514,6 +514,34 @@ private slots:
                                      "</Resources>\n");
     }
 
+    void keepsWhatAnotherProgramWritesWhileItWrites()
+    {
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", "<Resources><Options/></Resources>");
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        QVERIFY(!ResourceFile(file).read("Options").isNull());
+
+        // The other program is quicker once, and then twice more than there are rounds: the last round wins.
+        for (const int quicker : {1, 9}) {
+            int writes = 0;
+            QVERIFY(ResourceFile(file).replace(
+                "Cache",
+                [&](XmlWriter& writer) {
+                    if (writes++ < quicker)
+                        scratch.write(
+                            "rc", QString("<Resources><Places>%1</Places></Resources>").arg(writes).toUtf8());
+                    writer.writeCharacters("mine");
+                },
+                ResourceFile::Placement::Last));
+            QVERIFY(ResourceFile(file).commit());
+            QCOMPARE(writes, std::min(quicker + 1, 4));
+            QCOMPARE(scratch.read("rc"),
+                     QString("<Resources>\n <Places>%1</Places>\n <Cache>mine</Cache>\n</Resources>\n")
+                         .arg(std::min(quicker, 3)));
+        }
+    }
+
     void keepsLinkAndPermissions()
     {
         const ScratchDirectory scratch;
