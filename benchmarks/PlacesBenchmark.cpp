@@ -34,6 +34,16 @@ double milliseconds(std::clock_t since)
     return 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
 }
 
+/// Shows @p dock at the size of the program's dock, and returns once it is painted.
+void showAndPaint(QScrollArea& dock)
+{
+    dock.resize(250, 600);
+    dock.show();
+    while (!dock.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    dock.repaint();
+}
+
 /// Returns the milliseconds of processor time from making a panel that reads the resource file @p places,
 /// which holds @p count places, to the end of its first paint on the screen.
 double timeToStart(const QString& places, int count)
@@ -44,11 +54,7 @@ double timeToStart(const QString& places, int count)
     dock.setWidgetResizable(true);
     auto* panel = new PlacesWidget;
     dock.setWidget(panel);
-    dock.resize(250, 600);
-    dock.show();
-    while (!dock.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    dock.repaint();
+    showAndPaint(dock);
     const double time = milliseconds(start);
     if (panel->items().size() != count)
         qFatal("The panel shows %lld places of %d", static_cast<long long>(panel->items().size()), count);
@@ -66,26 +72,31 @@ double timeToFill(const QList<BaseFileInfo>& places)
     return 1000.0 * milliseconds(start) / static_cast<double>(places.size());
 }
 
-/// Returns the milliseconds of processor time that a panel with @p count places, all in one folder, takes to
-/// show every one of them as gone once another program has removed that folder.
+/// Returns the milliseconds of processor time that a panel on the screen with @p count places, all in one
+/// folder, takes to show every one of them as gone once another program has removed that folder.
 double timeToLose(int count)
 {
     const QTemporaryDir root;
     const QDir folder(root.filePath("gone"));
     OptionStore::get().set("RC_FILE", QString());
-    PlacesWidget panel;
+    QScrollArea dock;
+    dock.setWidgetResizable(true);
+    auto* panel = new PlacesWidget;
     for (int i = 0; i < count; ++i) {
         const QString name = QString("folder%1").arg(i);
         folder.mkpath(name);
-        panel.add(BaseFileInfo(File(folder.filePath(name)), BaseFileInfo::FOLDER));
+        panel->add(BaseFileInfo(File(folder.filePath(name)), BaseFileInfo::FOLDER));
     }
-    const QList<PlacesWidgetItem*> entries = panel.findChildren<PlacesWidgetItem*>();
+    dock.setWidget(panel);
+    showAndPaint(dock);
+    const QList<PlacesWidgetItem*> entries = panel->findChildren<PlacesWidgetItem*>();
     if (QProcess::execute("rm", {"-r", folder.path()}) != 0)
         qFatal("Cannot remove %s", qPrintable(folder.path()));
 
     const std::clock_t start = std::clock();
     while (std::ranges::any_of(entries, &PlacesWidgetItem::isValid))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    dock.repaint();
     return milliseconds(start);
 }
 

@@ -19,6 +19,21 @@ constexpr int separatorHeight = 3;
 /// Most styles ask for no margins at all, which would have the label touch the icon.
 constexpr QSize leastMargins(3, 2);
 
+/// Tells whether any of @p widget lies within its window and within each widget around it.
+bool isInSight(const QWidget& widget)
+{
+    if (!widget.isVisible())
+        return false;
+    QRect area = widget.rect();
+    for (const QWidget* inner = &widget; !inner->isWindow() && inner->parentWidget();
+         inner = inner->parentWidget()) {
+        area = area.translated(inner->pos()) & inner->parentWidget()->rect();
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 PlacesWidgetItem::PlacesWidgetItem(QWidget* parent) : ItemButton(parent), m_dragMonitor(new DragMonitor(this))
@@ -51,7 +66,10 @@ bool PlacesWidgetItem::setIsValid(bool valid)
 {
     if (std::exchange(m_valid, valid) == valid)
         return false;
-    update();
+    // An entry out of sight is painted anew when it comes into sight. Marked for painting, each of thousands
+    // would be weighed against all the others at the next paint.
+    if (isInSight(*this))
+        update();
     return true;
 }
 
