@@ -433,7 +433,13 @@ private:
             for (std::size_t i = 0; i < layout.pieces.size(); ++i)
                 _write(layout.pieces[i], layout.writers[i], target);
             target.write("\n</" + topTag.toUtf8() + ">\n");
-            return !checked || currentIdentity(file) == identity;
+            if (!checked)
+                return true;
+            // The copy goes to the disk before the look, which takes long for a large file: nothing slow is
+            // left between the look and the replacement. A failure is reported when the copy is committed.
+            if (target.flush())
+                static_cast<void>(::fdatasync(target.handle()));
+            return currentIdentity(file) == identity;
         });
         if (outcome != Outcome::Written)
             return outcome;
