@@ -34,9 +34,23 @@ double milliseconds(std::clock_t since)
     return 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
 }
 
-/// Shows @p dock at the size of the program's dock, and returns once it is painted.
-void showAndPaint(QScrollArea& dock)
+/// Makes @p count real folders in @p parent, for the panel looks for each on the disk and watches it.
+QList<BaseFileInfo> makeFolders(const QDir& parent, int count)
 {
+    QList<BaseFileInfo> folders;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString("folder%1").arg(i);
+        parent.mkpath(name);
+        folders.append(BaseFileInfo(File(parent.filePath(name)), BaseFileInfo::FOLDER));
+    }
+    return folders;
+}
+
+/// Shows @p panel in @p dock, at the size of the program's dock, and returns once it is painted.
+void showInDock(QScrollArea& dock, PlacesWidget* panel)
+{
+    dock.setWidgetResizable(true);
+    dock.setWidget(panel);
     dock.resize(250, 600);
     dock.show();
     while (!dock.windowHandle()->isExposed())
@@ -51,10 +65,8 @@ double timeToStart(const QString& places, int count)
     OptionStore::get().set("RC_FILE", places);
     const std::clock_t start = std::clock();
     QScrollArea dock;
-    dock.setWidgetResizable(true);
     auto* panel = new PlacesWidget;
-    dock.setWidget(panel);
-    showAndPaint(dock);
+    showInDock(dock, panel);
     const double time = milliseconds(start);
     if (panel->items().size() != count)
         qFatal("The panel shows %lld places of %d", static_cast<long long>(panel->items().size()), count);
@@ -80,15 +92,10 @@ double timeToLose(int count)
     const QDir folder(root.filePath("gone"));
     OptionStore::get().set("RC_FILE", QString());
     QScrollArea dock;
-    dock.setWidgetResizable(true);
     auto* panel = new PlacesWidget;
-    for (int i = 0; i < count; ++i) {
-        const QString name = QString("folder%1").arg(i);
-        folder.mkpath(name);
-        panel->add(BaseFileInfo(File(folder.filePath(name)), BaseFileInfo::FOLDER));
-    }
-    dock.setWidget(panel);
-    showAndPaint(dock);
+    for (const BaseFileInfo& place : makeFolders(folder, count))
+        panel->add(place);
+    showInDock(dock, panel);
     const QList<PlacesWidgetItem*> entries = panel->findChildren<PlacesWidgetItem*>();
     if (QProcess::execute("rm", {"-r", folder.path()}) != 0)
         qFatal("Cannot remove %s", qPrintable(folder.path()));
@@ -128,14 +135,8 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     OptionStore::get().set("PLACES_HAS_DEFAULTS", true);
 
-    // Real folders, for the panel looks for each on the disk and watches it.
     const QTemporaryDir root;
-    QList<BaseFileInfo> folders;
-    for (int i = 0; i < placeCounts.back(); ++i) {
-        const QString name = QString("folder%1").arg(i);
-        QDir(root.path()).mkpath(name);
-        folders.append(BaseFileInfo(File(root.filePath(name)), BaseFileInfo::FOLDER));
-    }
+    const QList<BaseFileInfo> folders = makeFolders(QDir(root.path()), placeCounts.back());
 
     // A resource file for each size, as the panel writes it.
     QHash<int, QString> resourceFiles;
