@@ -5,18 +5,33 @@
 
 #include <QApplication>
 
+#include <memory>
+
+namespace {
+
+/// Returns Qt's application object for this command line: one with a window system only if it may lead to
+/// a window, as the help, the version or "--abort" need no display.
+std::unique_ptr<QCoreApplication> qtApplication(int& argc, char** argv)
+{
+    if (Application::mayShowWindow(CommandLineArguments(argc, argv)))
+        return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     Startup::tuneAllocator();
     InterruptSignals::install();
     Startup::prepare();
 
-    const QApplication qtApplication(argc, argv);
+    const std::unique_ptr<QCoreApplication> qt = qtApplication(argc, argv);
     InterruptSignals::connectToEventLoop();
 
     Application application(CommandLineArguments(argc, argv));
     Singleton::get().setApplication(&application);
     if (application.initApplicationManager())
-        QApplication::exec();
+        QCoreApplication::exec();
     return application.exitCode();
 }

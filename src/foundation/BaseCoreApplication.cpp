@@ -30,6 +30,19 @@ BaseCoreApplication::~BaseCoreApplication()
     ResourceFile::release();
 }
 
+bool BaseCoreApplication::mayShowWindow(const CommandLineArguments& arguments)
+{
+    CommandLineParser parser = _parser();
+    parser.parse(arguments, true);
+    if (parser.hasFlag("--help") || parser.hasFlag("--version") ||
+        !ApplicationManager::argumentError(parser).isEmpty())
+        return false;
+
+    // Alone, "--abort" is denied a window whether an instance runs or not; "--replace" takes that
+    // instance's place.
+    return parser.hasFlag("--no-server") || parser.hasFlag("--replace") || !parser.hasFlag("--abort");
+}
+
 bool BaseCoreApplication::initApplicationManager()
 {
     DebugOutput::trace(1,
@@ -82,12 +95,7 @@ CommandLineParser BaseCoreApplication::commandLineParser(const CommandLineArgume
                                                          bool ignoreWarnings) const
 {
     DebugOutput::write("BaseCoreApplication::commandLineParser\n");
-    using Tag = CommandLineParser::Tag;
-
-    CommandLineParser parser = ApplicationManager::commandLineParser();
-    parser.setGroup(CommandLineParser::applicationGroupName);
-    parser.registerFlag(Tag("--help", "-h"), tr("print this help and exit"));
-    parser.registerFlag(Tag("--version", "-v"), tr("print application version and exits"));
+    CommandLineParser parser = _parser();
     if (!arguments.isEmpty())
         parser.parse(arguments, ignoreWarnings);
     return parser;
@@ -122,6 +130,16 @@ bool BaseCoreApplication::_processCommand(const ServerCommand& command)
     default:
         return false;
     }
+}
+
+CommandLineParser BaseCoreApplication::_parser()
+{
+    using Tag = CommandLineParser::Tag;
+    CommandLineParser parser = ApplicationManager::commandLineParser();
+    parser.setGroup(CommandLineParser::applicationGroupName);
+    parser.registerFlag(Tag("--help", "-h"), tr("print this help and exit"));
+    parser.registerFlag(Tag("--version", "-v"), tr("print application version and exits"));
+    return parser;
 }
 
 void BaseCoreApplication::_usage(const QString& name, const QString& options)

@@ -22,6 +22,12 @@ public:
     explicit BaseCoreApplication(QObject* parent = nullptr, const CommandLineArguments& arguments = {});
     ~BaseCoreApplication() override;
 
+    /// Returns whether @p arguments may lead to a window. The help, the version, a refused command line
+    /// and "--abort" alone never do, so that they need no display: where there is none, as over a remote
+    /// shell, Qt's window system would end the process at its start. It knows the switches of this layer
+    /// and of the server, which are all that decide.
+    [[nodiscard]] static bool mayShowWindow(const CommandLineArguments& arguments);
+
     /// Acts on the command line, and returns whether the event loop should run. realizeWidget() is
     /// called at once for "--no-server", else when this instance has been accepted.
     virtual bool initApplicationManager();
@@ -82,6 +88,9 @@ protected:
     static void _usage(const QString& name, const QString& options);
 
 private:
+    /// Returns a parser that knows the switches of this layer and of the server.
+    [[nodiscard]] static CommandLineParser _parser();
+
     void _printVersion() const;
     void _updateConfiguration();
 

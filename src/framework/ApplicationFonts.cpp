@@ -4,6 +4,7 @@
 #include "foundation/OptionStore.h"
 #include "foundation/Util.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -56,11 +57,13 @@ void setFont(const QFont& font, const char* className)
 
 } // namespace
 
-void ApplicationFonts::apply(bool fixedEditors) const
+void ApplicationFonts::apply(bool fixedEditors)
 {
+    if (!m_startupFont)
+        m_startupFont = QApplication::font();
     const Descriptions fonts =
         OptionStore::get().get<bool>("USE_SYSTEM_FONT") ? desktopFonts() : configuredFonts();
-    const QFont general = described(m_startupFont, fonts.general);
+    const QFont general = described(*m_startupFont, fonts.general);
     const QFont editors = fixedEditors ? described(general, fonts.fixed) : general;
 
     setFont(general, nullptr);

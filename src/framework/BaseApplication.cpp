@@ -52,7 +52,9 @@ BaseApplication::~BaseApplication()
 bool BaseApplication::initApplicationManager()
 {
     DebugOutput::write("BaseApplication::initApplicationManager.\n");
-    QApplication::setWindowIcon(applicationIcon());
+    // A process that only answers, or sends a message, has no window system to give it to.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QApplication::setWindowIcon(applicationIcon());
     return BaseCoreApplication::initApplicationManager();
 }
 

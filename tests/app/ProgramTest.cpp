@@ -42,13 +42,36 @@ QString freePort()
     return QString::number(server.serverPort());
 }
 
+/// Where the program finds a screen: on the virtual one of the tests, nowhere (as over a remote shell), or
+/// on one that does not answer.
+enum class Screen
+{
+    Present,
+    Absent,
+    Unreachable
+};
+
+QProcessEnvironment environmentFor(Screen screen)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (screen != Screen::Present) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+    }
+    if (screen == Screen::Unreachable)
+        environment.insert("DISPLAY", ":65000");
+    return environment;
+}
+
 /// The program as a process of its own.
 class Program : public QProcess
 {
 public:
-    explicit Program(const QStringList& arguments, const QString& directory = {})
+    explicit Program(const QStringList& arguments, const QString& directory = {},
+                     Screen screen = Screen::Present)
     {
         setWorkingDirectory(directory);
+        setProcessEnvironment(environmentFor(screen));
         setProcessChannelMode(ForwardedErrorChannel);
         start(QUORLEND_PROGRAM, arguments);
     }
@@ -62,6 +85,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Screen)
+
 class ProgramTest : public QObject
 {
     Q_OBJECT
@@ -72,22 +97,43 @@ private slots:
     void answersWithoutAWindow_data()
     {
         QTest::addColumn<QString>("flag");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("help") << "--help" << QByteArray("Usage: \n  quorlend [options] [file]\n");
-        QTest::newRow("version") << "--version" << QByteArray("\nQuorlend: 1.6.3\n");
+        const QByteArray help("Usage: \n  quorlend [options] [file]\n");
+        const QByteArray version("\nQuorlend: 1.6.3\n");
+        QTest::newRow("help") << "--help" << Screen::Present << help;
+        QTest::newRow("help, no display") << "--help" << Screen::Absent << help;
+        QTest::newRow("help, unreachable display") << "-h" << Screen::Unreachable << help;
+        QTest::newRow("version") << "--version" << Screen::Present << version;
+        QTest::newRow("version, no display") << "--version" << Screen::Absent << version;
+        QTest::newRow("version, unreachable display") << "-v" << Screen::Unreachable << version;
     }
     void answersWithoutAWindow()
     {
         QFETCH(QString, flag);
+        QFETCH(Screen, screen);
         QFETCH(QByteArray, answer);
-        Program program({flag});
-        QVERIFY(program.endsWell());
-        QVERIFY(program.readAll().contains(answer));
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(screen));
+        program.start(QUORLEND_PROGRAM, {flag});
+        QVERIFY(program.waitForFinished(patience));
+        QVERIFY(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
+        QVERIFY(program.readAllStandardOutput().contains(answer));
+        QCOMPARE(program.readAllStandardError(), "");
     }
 
+    void refusesAPortThatIsNone_data()
+    {
+        QTest::addColumn<Screen>("screen");
+        QTest::newRow("display") << Screen::Present;
+        QTest::newRow("no display") << Screen::Absent;
+        QTest::newRow("unreachable display") << Screen::Unreachable;
+    }
     void refusesAPortThatIsNone()
     {
+        QFETCH(Screen, screen);
         QProcess program;
+        program.setProcessEnvironment(environmentFor(screen));
         program.start(QUORLEND_PROGRAM, {"--server-port", "abc"});
         QVERIFY(program.waitForFinished(patience));
         QVERIFY(program.exitStatus() == QProcess::NormalExit && program.exitCode() != 0);
@@ -96,6 +142,28 @@ private slots:
             "quorlend: invalid value 'abc' for option --server-port: a port is a number from 1 to 65535\n");
         QCOMPARE(program.readAllStandardOutput(), "");
         QVERIFY(!QFile::exists(QDir::home().filePath(".quorlendrc")));
+    }
+
+    void endsAnInstanceFromWhereThereIsNoDisplay()
+    {
+        const QTemporaryDir top;
+        const WorkingCopy tree(top.path());
+        tree.write("first/a", "");
+        const QStringList server{"--server-port", freePort()};
+
+        Program alone(server + QStringList{"--abort"}, {}, Screen::Unreachable);
+        QVERIFY(alone.endsWell());
+        QCOMPARE(alone.readAll(), "");
+
+        // An instance belongs to the display that its environment names, here none; it is shown on the
+        // tests' screen all the same.
+        const QStringList screen{"-display", qEnvironmentVariable("DISPLAY")};
+        Program running(server + screen, tree.file("first"), Screen::Absent);
+        EVENTUALLY(activeTitle().startsWith("first - Quorlend"));
+        Program ending(server + QStringList{"-q"}, {}, Screen::Absent);
+        QVERIFY(ending.endsWell());
+        QCOMPARE(ending.readAll(), "");
+        QVERIFY(running.endsWell());
     }
 
     void aSecondStartHandsItsFileOver()

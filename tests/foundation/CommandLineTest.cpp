@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(wasRealized, runs);
     }
 
+    void onlyWhatMayShowAWindowNeedsADisplay_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("mayShowWindow");
+        QTest::newRow("a file") << "file" << true;
+        QTest::newRow("help") << "file -h" << false;
+        QTest::newRow("version") << "--no-server --version" << false;
+        QTest::newRow("refused") << "--server-port abc" << false;
+        QTest::newRow("abort") << "-q" << false;
+        QTest::newRow("abort and replace") << "--abort --replace" << true;
+        QTest::newRow("abort without a server") << "--abort --no-server" << true;
+        QTest::newRow("after the delimiter") << "- --abort" << true;
+    }
+
+    void onlyWhatMayShowAWindowNeedsADisplay()
+    {
+        QFETCH(QString, given);
+        QTEST(BaseCoreApplication::mayShowWindow(calledWith(given)), "mayShowWindow");
+    }
+
     void refusesAPortThatIsNone_data()
     {
         QTest::addColumn<QString>("port");
