@@ -147,6 +147,12 @@ CvsInvocation checkOut(const CvsCommand& command)
 
 } // namespace
 
+QStringList CvsInvocation::operands() const
+{
+    const qsizetype separator = arguments.indexOf(QStringLiteral("--"));
+    return separator < 0 ? QStringList() : arguments.sliced(separator + 1);
+}
+
 CvsInvocation CvsInvocation::of(const CvsCommand& command)
 {
     switch (command.type()) {

@@ -15,6 +15,9 @@ struct CvsInvocation
     /// What follows the program. Names always stand after "--", so that none is taken for an option.
     QStringList arguments;
 
+    /// The names among the arguments, in their order.
+    [[nodiscard]] QStringList operands() const;
+
     /// The directories among the files of an update or commit, each of which takes a command of its own.
     File::List subdirectories;
 };

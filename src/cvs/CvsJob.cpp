@@ -35,10 +35,7 @@ void blockTerminalSignals()
 } // namespace
 
 CvsJob::CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObject* parent)
-    : QObject(parent),
-      m_command(command),
-      m_scratchFiles(scratchFiles),
-      m_output(OutputParser::create(command))
+    : QObject(parent), m_command(command), m_scratchFiles(scratchFiles)
 {
     connect(&m_outputPipe, &OutputPipe::readyRead, this, &CvsJob::_readStdout);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &CvsJob::_readStdout);
@@ -53,6 +50,7 @@ CvsJob::CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObje
 
 void CvsJob::start(const CvsInvocation& invocation)
 {
+    m_output = OutputParser::create(m_command, invocation.operands());
     const bool isPlain = m_command.type() & (CvsCommand::CHECKOUT | CvsCommand::UPDATE);
     const QString& subject = m_command.argument(m_command.type() == CvsCommand::CHECKOUT ? 2 : 0);
     if (!m_aborted)

@@ -68,7 +68,7 @@ private:
 
     CvsCommand m_command;
     ScratchFileWriter& m_scratchFiles;
-    std::unique_ptr<OutputParser> m_output;
+    std::unique_ptr<OutputParser> m_output; ///< Made by start(), which knows the operands.
     ErrorParser m_errors;
     QByteArray m_revisionContents;
     bool m_foundConflict = false;

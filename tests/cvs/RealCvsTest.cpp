@@ -157,6 +157,32 @@ private slots:
         QCOMPARE(cvs.takeStatuses(directory), expected);
     }
 
+    // A status of chosen files follows the order of its operands, whatever that of the Entries.
+    void aPaddedNameHasItsOwnStatusInAnyOrder()
+    {
+        const CvsRepository repository({{"mod", lines}, {"mod ", lines}}, currentAccess());
+        const WorkingCopy copy = repository.checkOut("copy");
+        const File directory = copy.directory();
+        copy.write("mod ", "unsaved work\n");
+        copy.write("new", lines);
+        copy.write("new ", lines);
+        Engine cvs;
+        cvs.add(directory, filesIn(directory, {"new"}));
+        QVERIFY(cvs.drain());
+        const Statuses all = {
+            {"mod", UP_TO_DATE}, {"mod ", LOCALLY_MODIFIED}, {"new", LOCALLY_ADDED}, {"new ", UNKNOWN}};
+
+        for (const QStringList& names :
+             {QStringList{"mod "}, QStringList{"mod"}, QStringList{"mod ", "mod"}, QStringList{"mod", "mod "},
+              QStringList{"new "}, QStringList{"new ", "new"}, QStringList{"new ", "mod ", "new", "mod"}}) {
+            Statuses expected;
+            for (const QString& name : names)
+                expected.insert(name, all.value(name));
+            cvs.logStatus(directory, filesIn(directory, names));
+            QCOMPARE(cvs.takeStatuses(directory), expected);
+        }
+    }
+
     void splitCommitKeepsItsCommentAndLogReadsItBack()
     {
         const CvsRepository repository({{"top", lines}, {"other", lines}, {"sub/s.c", lines}},

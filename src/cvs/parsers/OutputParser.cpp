@@ -8,14 +8,15 @@
 
 #include <QDir>
 
-std::unique_ptr<OutputParser> OutputParser::create(const CvsCommand& command)
+std::unique_ptr<OutputParser> OutputParser::create(const CvsCommand& command, const QStringList& operands)
 {
     const File directory = File(command.argument(0)).expand();
     switch (command.type()) {
     case CvsCommand::LOG:
         return std::make_unique<LogParser>();
     case CvsCommand::STATUS:
-        return std::make_unique<StatusParser>(directory, AdministrativeFiles(directory).entryNames());
+        return std::make_unique<StatusParser>(directory, AdministrativeFiles(directory).entryNames(),
+                                              operands);
     case CvsCommand::FAKE_UPDATE:
     case CvsCommand::UPDATE:
     case CvsCommand::CHECKOUT:

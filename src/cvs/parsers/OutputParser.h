@@ -25,8 +25,9 @@ public:
         Revision::List revisions;
     };
 
-    /// Returns the parser for the standard output of @p command.
-    [[nodiscard]] static std::unique_ptr<OutputParser> create(const CvsCommand& command);
+    /// Returns the parser for the standard output of @p command, which cvs runs on the names @p operands.
+    [[nodiscard]] static std::unique_ptr<OutputParser> create(const CvsCommand& command,
+                                                              const QStringList& operands = {});
 
     OutputParser() = default;
     virtual ~OutputParser() = default;

@@ -2,11 +2,15 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 constexpr QStringView fileKey = u"File: ";
 constexpr QStringView statusKey = u"Status: ";
 constexpr QStringView missingMark = u"no file ";
+constexpr QStringView repositoryKey = u"Repository revision:";
+constexpr QStringView historySuffix = u",v";
 
 /// cvs fills shorter names up to this with blanks.
 constexpr qsizetype nameWidth = 17;
@@ -62,22 +66,50 @@ QStringView withoutTrailingBlanks(QStringView name)
     return name;
 }
 
+/// Returns the name of the file whose history lies at the end of @p line, if it tells one: cvs writes
+/// "Repository revision:", a tab, the revision, a tab and the path of the history, which ends in ",v".
+QString nameInRepository(QStringView line)
+{
+    const qsizetype key = line.indexOf(repositoryKey);
+    const qsizetype tab = key < 0 ? -1 : line.indexOf(u'\t', key + repositoryKey.size() + 1);
+    if (tab < 0 || !line.endsWith(historySuffix))
+        return {};
+    const QStringView path = line.sliced(tab + 1).chopped(historySuffix.size());
+    return path.sliced(path.lastIndexOf(u'/') + 1).toString();
+}
+
 } // namespace
 
-StatusParser::StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries)
+StatusParser::StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries,
+                           const QStringList& operands)
     : m_directory(directory),
-      m_entries(entries ? std::move(entries) : std::make_shared<const QSet<QString>>())
+      m_entries(entries ? std::move(entries) : std::make_shared<const QSet<QString>>()),
+      m_hasOperands(!operands.isEmpty())
 {
     for (const QString& entry : *m_entries) {
         if (entry.endsWith(u' '))
             m_padded.insert(withoutTrailingBlanks(entry).toString());
     }
+    for (const QString& operand : operands) {
+        if (operand.endsWith(u' '))
+            m_padded.insert(withoutTrailingBlanks(operand).toString());
+    }
+    if (m_padded.isEmpty())
+        return;
+    for (const QString& operand : operands) {
+        if (m_padded.contains(withoutTrailingBlanks(operand).toString()))
+            m_lookalikeOperands.append(operand);
+    }
 }
 
 void StatusParser::_parseLine(const QString& line, Report& report)
 {
-    if (!line.startsWith(fileKey))
+    if (!line.startsWith(fileKey)) {
+        if (m_pending && line.contains(repositoryKey))
+            _settle(nameInRepository(line), report);
         return;
+    }
+    _settle({}, report);
 
     // The last one, as the name may hold the key too.
     const QStringView rest = QStringView(line).sliced(fileKey.size());
@@ -86,25 +118,56 @@ void StatusParser::_parseLine(const QString& line, Report& report)
         return;
 
     const Field field = fieldOf(rest.first(keyPosition));
-    const QString name = field.blanks > 0 ? _unpadded(field.name, field.blanks) : field.name.toString();
     const QStringView text = rest.sliced(keyPosition + statusKey.size()).trimmed();
+    if (field.blanks > 0 && m_padded.contains(field.name.toString()))
+        m_pending = Pending{field.name.toString(), field.blanks, text.toString()};
+    else
+        _report(field.name.toString(), text, report);
+}
+
+void StatusParser::_parseEnd(Report& report)
+{
+    _settle({}, report);
+}
+
+void StatusParser::_report(const QString& name, QStringView statusText, Report& report)
+{
     if (!_isLocalName(name))
         return;
 
     // Of 10,000 names, hardly one looks like another, and remembering them all would cost 1 MiB.
-    if (!m_padded.isEmpty() && m_padded.contains(withoutTrailingBlanks(name).toString()) &&
-        m_entries->contains(name))
+    if (!m_padded.isEmpty() && m_padded.contains(withoutTrailingBlanks(name).toString()))
         m_reported.insert(name);
-    report.records.append(_record(m_directory, name, statusOf(text)));
-    report.messages.append(text).append(u" - ").append(name).append(u'\n');
+    report.records.append(_record(m_directory, name, statusOf(statusText)));
+    report.messages.append(statusText).append(u" - ").append(name).append(u'\n');
 }
 
-QString StatusParser::_unpadded(QStringView name, qsizetype blanks) const
+void StatusParser::_settle(const QString& fromRepository, Report& report)
 {
-    QString candidate = name.toString();
-    for (qsizetype added = 0; added <= blanks; ++added, candidate.append(u' ')) {
+    if (!m_pending)
+        return;
+
+    const Pending line = *std::exchange(m_pending, std::nullopt);
+    const bool fits = withoutTrailingBlanks(fromRepository) == line.name &&
+                      fromRepository.size() <= line.name.size() + line.blanks;
+    _report(fits ? fromRepository : _unpadded(line), line.statusText, report);
+}
+
+QString StatusParser::_unpadded(const Pending& line) const
+{
+    const qsizetype longest = line.name.size() + line.blanks;
+    for (const QString& operand : m_lookalikeOperands) {
+        if (operand.size() <= longest && withoutTrailingBlanks(operand) == line.name &&
+            !m_reported.contains(operand))
+            return operand;
+    }
+    if (m_hasOperands)
+        return line.name;
+
+    QString candidate = line.name;
+    for (; candidate.size() <= longest; candidate.append(u' ')) {
         if (m_entries->contains(candidate) && !m_reported.contains(candidate))
             return candidate;
     }
-    return name.toString();
+    return line.name;
 }
