@@ -11,9 +11,12 @@
 #include "views/AnimatedTreeView.h"
 #include "widgets/ContextMenu.h"
 
+#include <QDir>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,27 @@ constexpr std::chrono::milliseconds reloadDelay(500);
 constexpr std::chrono::milliseconds resizeDelay(200);
 
 constexpr auto visibilityOption = "REVISION_FRAME_VISIBILITY";
+
+/// Whether @p command may have brought @p file a revision that its list lacks: a commit makes one, and
+/// an update or checkout may bring one that was made since the list was read. Without files, a command
+/// takes the whole tree below its directory.
+bool mayBringRevision(const CvsCommand& command, const File& file)
+{
+    if (!(command.type() & (CvsCommand::COMMIT | CvsCommand::UPDATE | CvsCommand::CHECKOUT)))
+        return false;
+
+    const auto covers = [&file](const QString& name) {
+        const QString cleaned = QDir::cleanPath(name);
+        return file == cleaned || file.startsWith(cleaned + u'/');
+    };
+    const QStringList files = command.files();
+    if (command.type() == CvsCommand::CHECKOUT) {
+        const QString& localName = command.argument(3);
+        return covers(
+            File(localName.isEmpty() ? command.argument(2) : localName).addPath(command.argument(0)));
+    }
+    return files.isEmpty() ? covers(command.argument(0)) : std::ranges::any_of(files, covers);
+}
 
 } // namespace
 
@@ -85,7 +109,7 @@ void RevisionFrame::commandCompleted(const CvsCommand& command)
 {
     DebugOutput::write("RevisionFrame::commandCompleted.\n");
     m_checkOuts.remove(command.id());
-    if (command.type() == CvsCommand::COMMIT)
+    if (!m_file.isEmpty() && mayBringRevision(command, m_file))
         _reload();
 }
 

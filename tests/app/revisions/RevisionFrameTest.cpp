@@ -80,6 +80,28 @@ private slots:
         EVENTUALLY_COMPARE(program.revisions().model().get().value(0).comments(), "Brand new");
     }
 
+    void anUpdateBringsItsRevisionToTheList()
+    {
+        const CvsRepository repository({{"a.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        const WorkingCopy theirs = repository.checkOut("theirs");
+        const RunningProgram program(mine.directory());
+        program.click("a.c");
+        EVENTUALLY_COMPARE(program.revisionNames(), QStringList{"1.1"});
+
+        QStringList expected = {"1.1"};
+        const auto updates = {
+            std::pair{"1.2", std::function([&] { program.choose("Update"); })},
+            {"1.3", [&] { program.clickToolButton(program.browser().cvsUpdateDirectoryAction()); }}};
+        for (const auto& [revision, update] : updates) {
+            theirs.commit({{"a.c", revision}});
+            update();
+            expected << revision;
+            EVENTUALLY_COMPARE(mine.read("a.c"), revision);
+            EVENTUALLY_COMPARE(program.revisionNames(), expected);
+        }
+    }
+
     void aRowIsAsTallAsItsComment()
     {
         const QTemporaryDir directory;
