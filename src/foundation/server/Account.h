@@ -29,6 +29,9 @@ public:
 
     bool operator==(const Account& other) const = default;
 
+    /// Any order, so that accounts can be keys.
+    bool operator<(const Account& other) const { return m_userId < other.m_userId; }
+
 private:
     std::optional<uint> m_userId;
 };

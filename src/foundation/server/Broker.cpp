@@ -16,6 +16,9 @@ namespace {
 
 constexpr int connectionsPerTurn = 4;
 
+/// How long a refused connection is kept open.
+constexpr std::chrono::seconds refusalTime{1};
+
 } // namespace
 
 void Broker::Peer::send(const ApplicationId& id, ServerCommand::CommandType type) const
@@ -29,6 +32,8 @@ Broker::Broker(AccountLookup accountOf, const Limits& limits, const Account& acc
 {
     m_server.setProxy(QNetworkProxy::NoProxy);
     connect(&m_server, &QTcpServer::newConnection, this, &Broker::_newConnection);
+    m_refusalEnd.setSingleShot(true);
+    connect(&m_refusalEnd, &QTimer::timeout, this, &Broker::_closeRefused);
 }
 
 Broker::~Broker()
@@ -55,18 +60,23 @@ void Broker::_newConnection()
 
         const Account account = m_accountOf(*socket);
         const auto sameAccount = std::ranges::count(m_peers, account, &Peer::account);
+        Budget& budget = _budgetOf(account);
+        const bool isPaidFor = budget.spend(Budget::perConnection) || account == m_account;
         if (m_peers.size() >= m_limits.peers ||
-            std::cmp_greater_equal(sameAccount, m_limits.peersPerAccount)) {
-            delete socket;
+            std::cmp_greater_equal(sameAccount, m_limits.peersPerAccount) || !isPaidFor) {
+            _refuse(socket);
             continue;
         }
 
-        Peer& peer = m_peers.emplace_back(Peer{std::make_unique<Client>(nullptr, socket), account, {}});
-        peer.allowance = m_limits.commandBurst;
+        Peer& peer =
+            m_peers.emplace_back(Peer{std::make_unique<Client>(nullptr, socket), account, &budget, {}});
         Client* const client = peer.client.get();
         socket->setParent(client);
+        // Each turn leaves in one write anyway: waiting for more only delays an answer.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         client->setMessageTimeout(m_limits.messageTimeout);
         client->setReadingPause(m_limits.readingPause);
+        client->setBudget(&budget);
         connect(client, &Client::commandAvailable, this,
                 [this, &peer](const ServerCommand& command) { _redirect(command, peer); });
 
@@ -79,11 +89,33 @@ void Broker::_newConnection()
         QMetaObject::invokeMethod(this, &Broker::_newConnection, Qt::QueuedConnection);
 }
 
+void Broker::_refuse(QTcpSocket* socket)
+{
+    socket->setParent(nullptr);
+    socket->setReadBufferSize(1);
+    if (m_refused.size() >= m_limits.peers)
+        m_refused.pop_front();
+    m_refused.emplace_back(socket, std::chrono::steady_clock::now() + refusalTime);
+    if (!m_refusalEnd.isActive())
+        _closeRefused();
+}
+
+void Broker::_closeRefused()
+{
+    const auto now = std::chrono::steady_clock::now();
+    while (!m_refused.empty() && m_refused.front().second <= now)
+        m_refused.pop_front();
+    if (!m_refused.empty())
+        m_refusalEnd.start(std::chrono::ceil<std::chrono::milliseconds>(m_refused.front().second - now));
+}
+
 void Broker::_clientConnectionClosed(Peer& peer)
 {
     DebugOutput::write("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
     if (peer.identity && !_findOwner(*peer.identity, peer))
         _broadcast(ServerCommand(*peer.identity, ServerCommand::KILLED), &peer);
+    if (peer.identity)
+        m_identification.clear();
     m_peers.remove_if([&](const Peer& other) { return &other == &peer; });
 }
 
@@ -93,7 +125,7 @@ void Broker::_redirect(const ServerCommand& command, Peer& sender)
                        " command: ", command.commandName());
     if (!sender.client->isConnected())
         return;
-    if (!_allows(sender)) {
+    if (!sender.budget->trySpend(Budget::perCommand)) {
         if (sender.account != m_account) {
             DebugOutput::write("ApplicationManager::_redirect - a peer of another account sends too much.\n");
             sender.client->socket().abort();
@@ -120,16 +152,15 @@ void Broker::_redirect(const ServerCommand& command, Peer& sender)
     }
 }
 
-bool Broker::_allows(Peer& peer) const
+Budget& Broker::_budgetOf(const Account& account)
 {
-    const auto now = std::chrono::steady_clock::now();
-    const std::chrono::duration<double> elapsed = now - std::exchange(peer.reckoned, now);
-    peer.allowance =
-        std::min(m_limits.commandBurst, peer.allowance + elapsed.count() * m_limits.commandsPerSecond);
-    if (peer.allowance < 1)
-        return false;
-    --peer.allowance;
-    return true;
+    return m_budgets.try_emplace(account, m_limits.budget, m_limits.budgetPerSecond).first->second;
+}
+
+void Broker::_setIdentity(Peer& peer, const std::optional<ApplicationId>& identity)
+{
+    peer.identity = identity;
+    m_identification.clear();
 }
 
 void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
@@ -146,7 +177,7 @@ void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
     // Every start names its program. A request without it comes from an instance that has a window already
     // and has lost its server: it stays, and takes the identity over when the one that holds it goes.
     if (rival && request.arguments().isEmpty()) {
-        sender.identity = id;
+        _setIdentity(sender, id);
         sender.send(id, ServerCommand::DENIED);
         return;
     }
@@ -161,34 +192,40 @@ void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
 
     if (rival) {
         for (Peer* holder = rival; holder; holder = _findOwner(id, sender)) {
-            holder->identity.reset();
+            _setIdentity(*holder, {});
             holder->send(id, ServerCommand::ABORT);
         }
         _broadcast(ServerCommand(id, ServerCommand::KILLED), rival);
     }
-    sender.identity = id;
+    _setIdentity(sender, id);
     sender.send(id, aborts ? ServerCommand::DENIED : ServerCommand::ACCEPTED);
     _broadcast(ServerCommand(id, ServerCommand::IDENTIFY), &sender);
 }
 
 void Broker::_identifyAll(const Peer& asker) const
 {
-    std::multiset<ApplicationId> identities;
-    for (const Peer& peer : m_peers) {
-        if (peer.identity)
-            identities.insert(*peer.identity);
-    }
+    // Peers may ask far more often than the identities change.
+    if (m_identification.isEmpty()) {
+        std::multiset<ApplicationId> identities;
+        for (const Peer& peer : m_peers) {
+            if (peer.identity)
+                identities.insert(*peer.identity);
+        }
 
-    asker.send(m_id, ServerCommand::SERVER);
-    for (const ApplicationId& id : identities)
-        asker.send(id, ServerCommand::IDENTIFY);
+        QList<ServerCommand> answer{ServerCommand(m_id, ServerCommand::SERVER)};
+        for (const ApplicationId& id : identities)
+            answer.append(ServerCommand(id, ServerCommand::IDENTIFY));
+        m_identification = encodeTransmission(answer);
+    }
+    if (asker.client->isConnected())
+        asker.client->sendTransmission(m_identification);
 }
 
 void Broker::_unlock(const Peer& sender)
 {
     for (Peer& peer : m_peers) {
-        if (sender.account.mayReach(peer.account))
-            peer.identity.reset();
+        if (sender.account.mayReach(peer.account) && peer.identity)
+            _setIdentity(peer, {});
     }
 }
 
@@ -205,9 +242,14 @@ void Broker::_broadcast(const ServerCommand& command, const Peer* except, const 
 {
     DebugOutput::trace(1, "ApplicationManager::_Broadcast - id: ", command.id().name(),
                        " command: ", command.commandName());
+    // Made once for all of them.
+    QByteArray transmission;
     for (const Peer& peer : m_peers) {
-        if (&peer != except && peer.client->isConnected() && origin.mayReach(peer.account))
-            peer.client->sendCommand(command);
+        if (&peer != except && peer.client->isConnected() && origin.mayReach(peer.account)) {
+            if (transmission.isEmpty())
+                transmission = encodeTransmission({command});
+            peer.client->sendTransmission(transmission);
+        }
     }
 }
 

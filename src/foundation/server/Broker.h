@@ -1,13 +1,17 @@
 #pragma once
 
 #include "foundation/server/Account.h"
+#include "foundation/server/Budget.h"
 #include "foundation/server/Client.h"
 
 #include <QTcpServer>
+#include <QTimer>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,10 +23,13 @@ struct PeerLimits
     std::size_t peers = 256;
     std::size_t peersPerAccount = 32;
 
-    /// A peer may send this many commands at once, and then this many a second. Beyond that the
-    /// commands of the serving account are ignored, and a peer of another account is dropped.
-    double commandBurst = 100;
-    double commandsPerSecond = 200;
+    /// The work that the peers of one account may cause together, all their connections and
+    /// reconnections, in about the time it takes to read a byte (Budget tells what each thing costs): at
+    /// once, and then each second. That is about 20 ms at once and a tenth of a core, or 40 commands at
+    /// once and 200 a second. Beyond it, what they send is left unread, their commands are ignored, and
+    /// a peer of another account is dropped, and its new connections refused until it has made up for it.
+    double budget = 700'000;
+    double budgetPerSecond = 3'300'000;
 
     /// How long a peer may take over its first message, and over each later one once it has begun.
     std::chrono::milliseconds messageTimeout = std::chrono::seconds(10);
@@ -36,7 +43,7 @@ struct PeerLimits
 /// which identity, answers requests, and relays the other commands.
 ///
 /// Users share it, but each has identities of their own: no command acts on, or is relayed to, an
-/// instance of another local account. No peer can take much of the time of the instance that serves,
+/// instance of another local account. No account can take much of the time of the instance that serves,
 /// which is the one with a window, nor all of its connections.
 class Broker : public QObject
 {
@@ -50,7 +57,11 @@ public:
     ~Broker() override;
 
     /// Sets the identity of the serving instance, which is told to those who ask.
-    void setId(const ApplicationId& id) { m_id = id; }
+    void setId(const ApplicationId& id)
+    {
+        m_id = id;
+        m_identification.clear();
+    }
 
     /// Starts listening, unless it does already. Returns whether it does now.
     bool listen(const QHostAddress& host, quint16 port);
@@ -65,17 +76,19 @@ private:
 
         std::unique_ptr<Client> client;
         Account account;
+        Budget* budget;
         std::optional<ApplicationId> identity;
-
-        /// The commands that the peer may still send now, and when that was reckoned.
-        double allowance = 0;
-        std::chrono::steady_clock::time_point reckoned = std::chrono::steady_clock::now();
     };
 
-    /// Takes one command from the allowance of @p peer, and tells whether there was one.
-    [[nodiscard]] bool _allows(Peer& peer) const;
+    [[nodiscard]] Budget& _budgetOf(const Account& account);
+    void _setIdentity(Peer& peer, const std::optional<ApplicationId>& identity);
 
     void _newConnection();
+
+    /// Keeps @p socket open, unread, for a while, so that a peer that is refused cannot come back at once
+    /// and be refused again as often as it likes.
+    void _refuse(QTcpSocket* socket);
+    void _closeRefused();
     void _clientConnectionClosed(Peer& peer);
 
     void _redirect(const ServerCommand& command, Peer& sender);
@@ -92,7 +105,15 @@ private:
     Account m_account;
     ApplicationId m_id;
     QTcpServer m_server;
+
+    /// Kept when an account's peers have gone, so that coming back gives them nothing.
+    std::map<Account, Budget> m_budgets;
     std::list<Peer> m_peers;
+    std::deque<std::pair<std::unique_ptr<QTcpSocket>, std::chrono::steady_clock::time_point>> m_refused;
+    QTimer m_refusalEnd;
+
+    /// The answer to "Identify", made when it is first asked for after the identities changed.
+    mutable QByteArray m_identification;
 };
 
 } // namespace Server

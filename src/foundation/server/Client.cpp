@@ -31,7 +31,6 @@ Client::Client(QObject* parent, QTcpSocket* socket)
     connect(&m_messageDeadline, &QTimer::timeout, this, &Client::_hangUp);
 
     m_readingPause.setSingleShot(true);
-    m_readingPause.setInterval(defaultReadingPause);
     connect(&m_readingPause, &QTimer::timeout, this, &Client::_resumeReading);
 }
 
@@ -48,6 +47,15 @@ bool Client::isConnected() const
 void Client::sendCommand(const ServerCommand& command)
 {
     m_queue.append(command);
+    if (!std::exchange(m_isSendingLater, true))
+        QMetaObject::invokeMethod(this, &Client::_sendCommands, Qt::QueuedConnection);
+}
+
+void Client::sendTransmission(const QByteArray& transmission)
+{
+    if (!m_queue.isEmpty())
+        m_encoded += encodeTransmission(std::exchange(m_queue, {}));
+    m_encoded += transmission;
     if (!std::exchange(m_isSendingLater, true))
         QMetaObject::invokeMethod(this, &Client::_sendCommands, Qt::QueuedConnection);
 }
@@ -72,11 +80,13 @@ void Client::_startConversation()
 void Client::_sendCommands()
 {
     m_isSendingLater = false;
-    if (m_queue.isEmpty() || !isConnected())
+    if ((m_queue.isEmpty() && m_encoded.isEmpty()) || !isConnected())
         return;
 
     // The event loop may end before it would get round to writing: an instance serves its own "Abort".
-    m_socket->write(encodeTransmission(std::exchange(m_queue, {})));
+    if (!m_queue.isEmpty())
+        m_encoded += encodeTransmission(std::exchange(m_queue, {}));
+    m_socket->write(std::exchange(m_encoded, {}));
     m_socket->flush();
     if (m_socket->bytesToWrite() > maximumBacklog)
         _hangUp();
@@ -93,7 +103,10 @@ void Client::_readMessage()
     }
 
     const QByteArray bytes = readAvailable(*m_socket);
-    for (ServerCommand& command : m_parser.feed(bytes))
+    if (m_budget && !bytes.isEmpty())
+        m_budget->spend(Budget::perRead + static_cast<double>(bytes.size()));
+    const qsizetype endedBefore = m_parser.transmissionCount();
+    for (ServerCommand& command : m_parser.feed(bytes, m_budget))
         emit commandAvailable(command.setClientId(m_id));
 
     if (m_parser.limitExceeded()) {
@@ -102,9 +115,15 @@ void Client::_readMessage()
     }
     _watchMessages();
 
-    // A peer that has gone quiet in the middle of a message is waited for, not looked at again and again.
-    if (!bytes.isEmpty() && m_parser.isMidMessage() && isConnected() && m_readingPause.interval() > 0)
-        m_readingPause.start();
+    // A peer that has gone quiet in the middle of a message, or that sends nothing but blanks, is waited
+    // for, not looked at again and again.
+    std::chrono::milliseconds pause{0};
+    if (!bytes.isEmpty() && (m_parser.isMidMessage() || m_parser.transmissionCount() == endedBefore))
+        pause = m_pauseLength;
+    if (m_budget)
+        pause = std::max(pause, m_budget->timeUntil(m_parser.awaitedCost()));
+    if (pause.count() > 0 && isConnected())
+        m_readingPause.start(pause);
 }
 
 void Client::_resumeReading()

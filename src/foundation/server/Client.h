@@ -17,8 +17,9 @@ namespace Server {
 ///
 /// It hangs up on a peer that would cost unbounded memory, by what it sends or by not reading, and, if
 /// asked to, on one that is slow to complete a message. What is sent in one turn of the event loop leaves
-/// in one write. A message that comes whole is read at once; one that trickles is read a piece at a time,
-/// with pauses in between, as being woken for every few bytes costs far more than reading them.
+/// in one write. A message that comes whole is read at once; one that trickles, or blanks that come
+/// alone, are read a piece at a time, with pauses in between, as being woken for every few bytes costs
+/// far more than reading them. Given a budget, it reads and parses no faster than the budget allows.
 class Client : public QObject, private Counter
 {
     Q_OBJECT
@@ -38,13 +39,19 @@ public:
     /// socket connects.
     void sendCommand(const ServerCommand& command);
 
+    /// Sends @p transmission, as encodeTransmission() made it, after the commands given before it.
+    void sendTransmission(const QByteArray& transmission);
+
+    /// Pays for what the peer sends out of @p budget, which outlives the client, from now on.
+    void setBudget(Budget* budget) { m_budget = budget; }
+
     /// Hangs up when the peer has not completed a message within @p timeout: the first one from now on,
     /// and each later one from its first byte on.
     void setMessageTimeout(std::chrono::milliseconds timeout);
 
     /// Leaves the peer unread for @p pause once a read has left a message incomplete, so that what comes
     /// meanwhile is read in one piece.
-    void setReadingPause(std::chrono::milliseconds pause) { m_readingPause.setInterval(pause); }
+    void setReadingPause(std::chrono::milliseconds pause) { m_pauseLength = pause; }
 
     /// How long the peer is left unread by default.
     static constexpr std::chrono::milliseconds defaultReadingPause{20};
@@ -63,8 +70,12 @@ private:
     int m_id;
     QTcpSocket* m_socket;
     QList<ServerCommand> m_queue;
+
+    /// What waits to be sent before the commands in the queue.
+    QByteArray m_encoded;
     bool m_isSendingLater = false;
     TransmissionParser m_parser;
+    Budget* m_budget = nullptr;
 
     QTimer m_messageDeadline;
     bool m_awaitsFirstMessage = false;
@@ -73,6 +84,7 @@ private:
     /// Runs while the peer is left unread. What it sends meanwhile stays with the system, which is
     /// where the socket's read buffer is made too small for any more of it.
     QTimer m_readingPause;
+    std::chrono::milliseconds m_pauseLength = defaultReadingPause;
 };
 
 } // namespace Server

@@ -35,7 +35,7 @@ QByteArray encodeTransmission(const QList<ServerCommand>& commands)
     return buffer.data() + '\n';
 }
 
-QList<ServerCommand> TransmissionParser::feed(const QByteArray& bytes)
+QList<ServerCommand> TransmissionParser::feed(const QByteArray& bytes, Budget* budget)
 {
     QList<ServerCommand> commands;
     if (m_limitExceeded)
@@ -46,33 +46,54 @@ QList<ServerCommand> TransmissionParser::feed(const QByteArray& bytes)
     while (!m_limitExceeded) {
         if (m_start < 0)
             m_start = _find(startMarker, consumed);
-        const qsizetype end = m_start < 0 ? -1 : _find(endMarker, m_start + startMarker.size());
-        const qsizetype size = (end < 0 ? m_pending.size() : end + endMarker.size()) - consumed;
+        if (m_start >= 0 && m_end < 0)
+            m_end = _find(endMarker, m_start + startMarker.size());
+        const qsizetype size = (m_end < 0 ? m_pending.size() : m_end + endMarker.size()) - consumed;
 
         m_limitExceeded = size > maximumSize;
-        if (end < 0 || m_limitExceeded)
+        if (m_end < 0 || m_limitExceeded)
             break;
 
-        commands += _parse(m_pending.sliced(m_start, end + endMarker.size() - m_start));
+        const QByteArrayView transmission =
+            QByteArrayView(m_pending).sliced(m_start, m_end + endMarker.size() - m_start);
+        if (budget && !_pays(transmission, *budget))
+            break;
+
+        commands += _parse(transmission.toByteArray());
         ++m_transmissionCount;
         consumed += size;
         m_start = -1;
+        m_end = -1;
         m_searched = consumed;
     }
 
     // Once per read, so that many small transmissions in one read cost no more than one large one.
-    if (m_limitExceeded)
-        consumed = m_pending.size();
+    _drop(m_limitExceeded ? m_pending.size() : consumed);
+    return commands;
+}
+
+bool TransmissionParser::_pays(QByteArrayView transmission, Budget& budget)
+{
+    // Its bytes have been paid for as they came. What costs is the markup.
+    const double cost = Budget::perMarkup * static_cast<double>(std::ranges::count(transmission, '<'));
+    m_limitExceeded = cost > budget.capacity();
+    m_awaitedCost = m_limitExceeded || budget.trySpend(cost) ? 0 : cost;
+    return !m_limitExceeded && m_awaitedCost == 0;
+}
+
+void TransmissionParser::_drop(qsizetype consumed)
+{
     m_pending.remove(0, consumed);
     m_searched -= consumed;
     if (m_start >= 0)
         m_start -= consumed;
+    if (m_end >= 0)
+        m_end -= consumed;
 
     // Each blank is looked at once: those before a transmission go with it.
     m_blanks = std::max<qsizetype>(m_blanks - consumed, 0);
     while (m_blanks < m_pending.size() && std::isspace(static_cast<unsigned char>(m_pending[m_blanks])))
         ++m_blanks;
-    return commands;
 }
 
 qsizetype TransmissionParser::_find(QByteArrayView marker, qsizetype from)

@@ -76,6 +76,40 @@ private:
     int m_answers = 0;
 };
 
+/// The raw bytes of @p count questions who runs.
+QByteArray questions(int count)
+{
+    return encodeTransmission({ServerCommand(ApplicationId("Intruder", "eve", "0"), IDENTIFY)})
+        .repeated(count);
+}
+
+/// Connects to @p broker, sends @p bytes, and tells whether the broker hangs up before it has answered
+/// @p answers of them.
+bool hangsUpOn(const Broker& broker, const QByteArray& bytes, int answers)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, broker.port());
+    socket.write(bytes);
+    QByteArray heard;
+    (void)QTest::qWaitFor(
+        [&] {
+            heard += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState || heard.count("t=\"6\"") >= answers;
+        },
+        patience);
+    return socket.state() == QAbstractSocket::UnconnectedState;
+}
+
+/// A budget for the peers of an account that pays for a few connections with a few commands each, and
+/// does not fill up again while a test runs.
+Broker::Limits budgetWithoutRefill()
+{
+    Broker::Limits limits;
+    limits.budget = 200'000;
+    limits.budgetPerSecond = 1e-3;
+    return limits;
+}
+
 } // namespace
 
 class BrokerTest : public QObject
@@ -203,6 +237,99 @@ private slots:
         flooder.socket.write(question.repeated(5000));
         QTRY_COMPARE_WITH_TIMEOUT(flooder.socket.state(), QAbstractSocket::UnconnectedState, patience);
         QCOMPARE(bystander.heard(), QStringList{"Killed 0"});
+    }
+
+    void anAccountPaysForAllItsConnections_data()
+    {
+        QTest::addColumn<bool>("oneAfterAnother");
+        QTest::newRow("at once") << false;
+        QTest::newRow("one after another, each coming back with nothing owed") << true;
+    }
+
+    void anAccountPaysForAllItsConnections()
+    {
+        QFETCH(bool, oneAfterAnother);
+        uint nextUser = geteuid();
+        Broker broker([&](const QTcpSocket&) { return Account(nextUser); }, budgetWithoutRefill());
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer user(broker);
+        user.send(REQUEST, "A");
+        QCOMPARE(user.heard(), QStringList{"Accepted A"});
+        nextUser = geteuid() + 1;
+
+        // Each connection stays well within what one peer may send at once.
+        bool isCut = false;
+        std::vector<std::unique_ptr<QTcpSocket>> open;
+        for (std::size_t i = 0; i < Broker::Limits().peersPerAccount && !isCut; ++i) {
+            if (oneAfterAnother) {
+                isCut = hangsUpOn(broker, questions(5), 5);
+            } else {
+                auto& socket = open.emplace_back(std::make_unique<QTcpSocket>());
+                socket->connectToHost(QHostAddress::LocalHost, broker.port());
+                socket->write(questions(5));
+            }
+        }
+        const auto cut = [&] {
+            return std::ranges::count(open, QAbstractSocket::UnconnectedState, &QTcpSocket::state) > 0;
+        };
+        QVERIFY(isCut || QTest::qWaitFor(cut, patience));
+        QCOMPARE(user.heard(), QStringList());
+        QCOMPARE(user.registered, QStringList{"A"});
+    }
+
+    void aTransmissionIsPaidForBeforeItIsParsed_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<bool>("cutsTheFirst");
+        QTest::newRow("elements that cost more than a full budget")
+            << "<_t>" + QByteArray("<x/>").repeated(60'000) + "</_t>" << true;
+        QTest::newRow("bytes beyond the budget, and other connections")
+            << "<_t><x>" + QByteArray(250'000, 'y') + "</x></_t>" << false;
+    }
+
+    void aTransmissionIsPaidForBeforeItIsParsed()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(bool, cutsTheFirst);
+        uint nextUser = geteuid();
+        Broker broker([&](const QTcpSocket&) { return Account(nextUser); }, budgetWithoutRefill());
+        QVERIFY(broker.listen(QHostAddress::LocalHost, 0));
+        Peer user(broker);
+        nextUser = geteuid() + 1;
+
+        // No command in it, and well-formed.
+        QTcpSocket sender;
+        sender.connectToHost(QHostAddress::LocalHost, broker.port());
+        sender.write(first);
+        if (cutsTheFirst) {
+            QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QAbstractSocket::UnconnectedState, patience);
+        } else {
+            // Together they cost less than the budget, unless the bytes count.
+            bool isCut = false;
+            for (int i = 0; i < 4 && !isCut; ++i)
+                isCut = hangsUpOn(broker, questions(1), 1);
+            QVERIFY(isCut);
+        }
+        QCOMPARE(user.heard(), QStringList());
+    }
+
+    void blanksAloneAreReadWithPauses()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(server.waitForNewConnection(patience));
+        QTcpSocket* const accepted = server.nextPendingConnection();
+        Client client(nullptr, accepted);
+        client.setReadingPause(std::chrono::days(1));
+
+        // What comes during the pause stays where it is.
+        const auto leftUnread = [&] {
+            peer.write(" ");
+            return accepted->bytesAvailable() > 0;
+        };
+        QVERIFY(QTest::qWaitFor(leftUnread, patience));
     }
 
     void anotherAccountCannotTakeTheUsersSlots()
