@@ -18,6 +18,36 @@ Base::IconCacheItem itemFrom(const QIcon& icon, const QString& source)
     return item;
 }
 
+/// Returns the name of the rendering of twice the pixels that may lie beside @p file, if the screen has use
+/// for it: on a dense screen an icon drawn at the size of its rendering needs more pixels.
+QString doubled(const QString& file)
+{
+    if (qApp->devicePixelRatio() <= 1)
+        return {};
+    const QFileInfo info(file);
+    return info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
+}
+
+/// Adds the picture @p file to @p item unless it is missing or of a size @p taken already. Returns whether
+/// it was added.
+bool take(Base::IconCacheItem& item, const QString& file, QList<QSize>& taken)
+{
+    if (file.isEmpty())
+        return false;
+    QPixmap pixmap(file);
+    if (pixmap.isNull() || taken.contains(pixmap.size()))
+        return false;
+
+    // An icon knows its pixmaps by their pixels. Marked as twice as dense, as its name says, a rendering
+    // would stand in for the one of half its pixels, and be scaled down where that one is exact.
+    pixmap.setDevicePixelRatio(1);
+
+    item.addPixmap(pixmap);
+    item.addFile(file);
+    taken.append(pixmap.size());
+    return true;
+}
+
 } // namespace
 
 IconEngine::IconEngine() : Counter("IconEngine")
@@ -115,16 +145,12 @@ Base::IconCacheItem IconEngine::_search(const QString& name, Options options)
 
 Base::IconCacheItem IconEngine::_searchFile(const QString& file)
 {
-    Base::IconCacheItem item = itemFrom(QPixmap(file), file);
-    // On a dense screen a picture shown at its full size needs more pixels, which it may have beside it.
-    const QFileInfo info(file);
-    const QString doubled = info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
-    if (qApp->devicePixelRatio() > 1 && !item.isNull()) {
-        if (const QPixmap pixmap(doubled); !pixmap.isNull()) {
-            item.addPixmap(pixmap);
-            item.addFile(doubled);
-        }
-    }
+    Base::IconCacheItem item;
+    QList<QSize> taken;
+    if (take(item, file, taken))
+        take(item, doubled(file), taken);
+    else
+        item.addFile(file);
     return item;
 }
 
@@ -133,13 +159,8 @@ Base::IconCacheItem IconEngine::_searchPixmapPath(const QString& name)
     Base::IconCacheItem item;
     QList<QSize> taken;
     for (const QString& file : m_pixmapPath.candidates(name)) {
-        const QPixmap pixmap(file);
-        if (pixmap.isNull() || taken.contains(pixmap.size()))
-            continue;
-
-        item.addPixmap(pixmap);
-        item.addFile(file);
-        taken.append(pixmap.size());
+        if (take(item, file, taken))
+            take(item, doubled(file), taken);
     }
     return item;
 }

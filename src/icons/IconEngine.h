@@ -43,6 +43,8 @@ private:
     Base::IconCacheItem _search(const QString& name, Options options);
     /// Reads the picture @p file, and the one of twice its pixels beside it where the screen needs it.
     Base::IconCacheItem _searchFile(const QString& file);
+    /// Takes one pixmap of each size from the path, and with each the one of twice its pixels where the
+    /// screen needs it.
     Base::IconCacheItem _searchPixmapPath(const QString& name);
 
     PixmapPath m_pixmapPath;

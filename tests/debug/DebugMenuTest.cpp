@@ -76,8 +76,8 @@ private slots:
         QVERIFY(!IconEngine::get(IconNames::folder).isNull());
         ModalAnswer::click(dialog, "Update");
         QCOMPARE(shownFor(dialog, IconNames::folder, IconCacheModel::FILES),
-                 ":/icons/32x32/folder.png\n:/icons/128x128/folder.png");
-        QCOMPARE(shownFor(dialog, IconNames::folder, IconCacheModel::SIZES), "32x32, 128x128");
+                 ":/icons/32x32/folder.png\n:/icons/48x48/folder.png\n:/icons/128x128/folder.png");
+        QCOMPARE(shownFor(dialog, IconNames::folder, IconCacheModel::SIZES), "32x32, 48x48, 128x128");
     }
 
     void opensTheEnvironmentAndTheOptions()

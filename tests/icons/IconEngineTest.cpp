@@ -33,8 +33,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<QSize>>("sizes");
 
-        QTest::newRow("one size") << QString(IconNames::conflict) << QList<QSize>{{32, 32}};
-        QTest::newRow("two sizes") << QString(IconNames::find) << QList<QSize>{{32, 32}, {128, 128}};
+        QTest::newRow("two sizes") << QString(IconNames::reload) << QList<QSize>{{32, 32}, {48, 48}};
+        QTest::newRow("three sizes") << QString(IconNames::find)
+                                     << QList<QSize>{{32, 32}, {48, 48}, {128, 128}};
         QTest::newRow("Qt's logo") << QString(IconNames::aboutQt) << QList<QSize>{{64, 64}};
         QTest::newRow("absolute") << QString(IconNames::program) << QList<QSize>{{256, 256}};
         QTest::newRow("missing") << "no-such-icon.png" << QList<QSize>{};
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(IconEngine::copy(themed).pixmap(22).toImage().pixelColor(0, 0), Qt::red);
 
         const QIcon own = IconEngine::get(IconNames::folder, IconEngine::UsePixmapPath);
-        QCOMPARE(IconEngine::sizes(IconEngine::copy(own)), (QList<QSize>{{32, 32}, {128, 128}}));
+        QCOMPARE(IconEngine::sizes(IconEngine::copy(own)), (QList<QSize>{{32, 32}, {48, 48}, {128, 128}}));
     }
 
     void copyKeepsWhatEachModeAndStateShows()

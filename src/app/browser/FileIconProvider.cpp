@@ -29,10 +29,12 @@ QString emblemName(int status)
 
 QIcon withEmblem(const QIcon& icon, const QString& name)
 {
-    const QPixmap emblem = CustomPixmap().find(name);
+    const QIcon emblem = IconEngine::get(name);
     return IconEngine::transformed(icon, [&](const CustomPixmap& pixmap) {
+        // Each size of the icon takes the emblem from its rendering that is nearest above the size it needs.
+        const QSize size = pixmap.size() * emblemScale;
         return pixmap.merge(
-            emblem.scaled(pixmap.size() * emblemScale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            emblem.pixmap(size, 1.0).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
 }
 
