@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Shutdown.h"
 #include "app/commands/ModalNotice.h"
+#include "cvs/CommentFiles.h"
 #include "files/XmlFileList.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/Util.h"
@@ -39,6 +40,8 @@ bool Application::realizeWidget()
     if (!BaseApplication::realizeWidget())
         return false;
 
+    // Those of an instance that died, or left a commit to finish by itself.
+    CommentFiles::removeLeftOvers();
     m_scratchFileMonitor = new ScratchFileMonitor(this);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
         if (!InterruptSignals::isTerminating())

@@ -21,15 +21,19 @@ constexpr int reportingStatus = CvsCommand::STATUS | CvsCommand::FAKE_UPDATE | C
 constexpr qsizetype smallRead = 32 * 1024;
 constexpr std::chrono::milliseconds readPause{20};
 
-/// Runs in the child. Ctrl+C in the terminal, or closing it, signals cvs along with this program, which lets
-/// a write end first; cvs is still stopped with SIGTERM.
-void blockTerminalSignals()
+/// Runs in the child, and makes it outlive this program: cvs has no point at which it could stop a change
+/// without leaving it half made. Ctrl+C in the terminal, or closing it, signals cvs along with this program;
+/// and once the program has died, however it did, the next line that cvs writes to it would raise SIGPIPE.
+/// Blocked, a signal stays blocked across exec and whatever handler cvs installs, and the write fails in
+/// its place, which cvs takes in its stride. cvs is still stopped with SIGTERM.
+void outliveTheProgram()
 {
-    sigset_t terminalSignals;
-    sigemptyset(&terminalSignals);
-    sigaddset(&terminalSignals, SIGINT);
-    sigaddset(&terminalSignals, SIGHUP);
-    sigprocmask(SIG_BLOCK, &terminalSignals, nullptr);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGINT);
+    sigaddset(&blocked, SIGHUP);
+    sigaddset(&blocked, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
 }
 
 } // namespace
@@ -45,7 +49,7 @@ CvsJob::CvsJob(const CvsCommand& command, ScratchFileWriter& scratchFiles, QObje
 
     // Should cvs ask a question, it finds that nobody will answer instead of waiting for ever.
     m_process.setStandardInputFile(QProcess::nullDevice());
-    m_process.setChildProcessModifier(blockTerminalSignals);
+    m_process.setChildProcessModifier(outliveTheProgram);
 }
 
 void CvsJob::start(const CvsInvocation& invocation)

@@ -1,5 +1,6 @@
 #include "PausingRepository.h"
 #include "RunningProgram.h"
+#include "foundation/Util.h"
 #include "support/CvsRepository.h"
 
 #include <QProcess>
@@ -63,6 +64,13 @@ QProcessEnvironment environmentFor(Screen screen)
     return environment;
 }
 
+const QStringList whole{"a/x 1.2 1.2", "b/y 1.2 1.2"};
+
+QStringList commentFiles()
+{
+    return QDir::temp().entryList({"_cvs_commit_*"}, QDir::Files);
+}
+
 /// The program as a process of its own.
 class Program : public QProcess
 {
@@ -82,6 +90,24 @@ public:
                exitCode() == 0;
     }
 };
+
+/// Commits the whole of the working copy that @p program shows, by keys, and returns once cvs has written
+/// part of it.
+void commitAll(const Program& program, const PausingRepository& repository)
+{
+    EVENTUALLY(activeTitle().startsWith("mine - Quorlend"));
+    const QString process = QString::number(program.processId());
+    const auto windows = [&process] {
+        return xdotool({"search", "--onlyvisible", "--pid", process}).split(u'\n').size();
+    };
+    clickIntoTheBrowser();
+    xdotool({"key", "Menu"});
+    EVENTUALLY_COMPARE(windows(), 2);
+    xdotool({"key", "Up", "Return"});
+    EVENTUALLY(activeTitle().startsWith("Commit Directory - Quorlend"));
+    xdotool({"key", "Return"});
+    EVENTUALLY(repository.hasPaused());
+}
 
 } // namespace
 
@@ -224,27 +250,43 @@ private slots:
         const PausingRepository repository;
         const WorkingCopy mine = repository.changedCopy("mine");
         Program program({"--no-server", mine.directory()});
-        EVENTUALLY(activeTitle().startsWith("mine - Quorlend"));
-
-        const QString process = QString::number(program.processId());
-        const auto windows = [&process] {
-            return xdotool({"search", "--onlyvisible", "--pid", process}).split(u'\n').size();
-        };
-        clickIntoTheBrowser();
-        xdotool({"key", "Menu"});
-        EVENTUALLY_COMPARE(windows(), 2);
-        xdotool({"key", "Up", "Return"});
-        EVENTUALLY(activeTitle().startsWith("Commit Directory - Quorlend"));
-        xdotool({"key", "Return"});
-        EVENTUALLY(repository.hasPaused());
+        commitAll(program, repository);
 
         ::kill(static_cast<pid_t>(program.processId()), number);
         EVENTUALLY(activeTitle().startsWith("Waiting for cvs commit - Quorlend"));
         repository.goOn();
         QVERIFY(program.endsWell());
         QCOMPARE(program.readAll(), "");
-        QCOMPARE(repository.revisions(mine), (QStringList{"a/x 1.2 1.2", "b/y 1.2 1.2"}));
+        QCOMPARE(repository.revisions(mine), whole);
         QCOMPARE(repository.locks(), QStringList());
+    }
+
+    void aCommitOutlivesTheProgram()
+    {
+        const PausingRepository repository;
+        const WorkingCopy mine = repository.changedCopy("mine");
+        qint64 killed = 0;
+        {
+            Program program({"--no-server", mine.directory()});
+            commitAll(program, repository);
+            killed = program.processId();
+            ::kill(static_cast<pid_t>(killed), SIGKILL);
+            QVERIFY(program.waitForFinished(patience));
+        }
+        repository.goOn();
+        EVENTUALLY_COMPARE(repository.revisions(mine), whole);
+        EVENTUALLY_COMPARE(repository.locks(), QStringList());
+
+        // The next start removes a comment that the dead program left, but not one of a program that runs.
+        const WorkingCopy temporary(QDir::tempPath());
+        const QString name = "_cvs_commit_" + Util::user() + "_1300000000_%1_a1B2c3.tmp";
+        temporary.write(name.arg(killed), "why");
+        temporary.write(name.arg(QCoreApplication::applicationPid()), "why not");
+        Program next({"--no-server", mine.directory()});
+        EVENTUALLY(activeTitle().startsWith("mine - Quorlend"));
+        QCOMPARE(commentFiles(), QStringList(name.arg(QCoreApplication::applicationPid())));
+        xdotool({"key", "alt+F4"});
+        QVERIFY(next.endsWell());
     }
 };
 

@@ -7,10 +7,10 @@
 #include "app/commands/Editors.h"
 #include "app/commands/ModalNotice.h"
 #include "app/commands/RemoveFilesDialog.h"
+#include "cvs/CommentFiles.h"
 #include "cvs/CvsInterface.h"
 #include "cvs/CvsRoot.h"
 #include "foundation/OptionStore.h"
-#include "foundation/TimeStamp.h"
 #include "foundation/Util.h"
 #include "framework/InformationDialog.h"
 
@@ -163,10 +163,7 @@ std::optional<File> FileOperations::_writeCommentFile(const QString& comment)
         return File();
 
     // The directory is open to everybody; a QTemporaryFile is new, and for its owner's eyes only.
-    const File name =
-        QString("_cvs_commit_%1_%2_%3_XXXXXX.tmp")
-            .arg(Util::user(), QString::number(TimeStamp::now().unixTime()), QString::number(Util::pid()));
-    QTemporaryFile file(name.addPath(Util::tmp()));
+    QTemporaryFile file(CommentFiles::nameTemplate());
     const QByteArray bytes = comment.toLocal8Bit();
     if (file.open() && file.write(bytes) == bytes.size() && file.flush()) {
         file.setAutoRemove(false);
