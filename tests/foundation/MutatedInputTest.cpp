@@ -36,7 +36,9 @@ const QByteArrayList xmlWords = {"<",
                                  "<![CDATA[<]]>",
                                  "<?p i?>",
                                  "XML_LT",
-                                 "XML_NONE"};
+                                 "XML_NONE",
+                                 QByteArray("<x>").repeated(XmlReader::maximumDepth) +
+                                     QByteArray("</x>").repeated(XmlReader::maximumDepth)};
 
 const QByteArray resources =
     "<Resources>\n"
@@ -48,6 +50,25 @@ const QByteArray resources =
     " <!-- by hand -->\n"
     " <Cache><File name=\"/w/ü.c\"><Comments>first words, and more words</Comments></File></Cache>\n"
     " <FileList><record file=\"/some/directory here\" time=\"1797870777\"/></FileList>\n"
+    "</Resources>\n";
+
+/// As the program writes it: a salvage finds its way back in by the indentation.
+const QByteArray laidOut =
+    "<Resources>\n"
+    " <FileList>\n"
+    "  <record file=\"/w\" time=\"1797870777\" valid=\"1\"/>\n"
+    "  <record file=\"/w/sub\" time=\"1797870778\" valid=\"1\"/>\n"
+    " </FileList>\n"
+    " <Options>\n"
+    "  <Option>\n   <Name>TAB_SIZE</Name>\n   <Value>4</Value>\n   <flags>2</flags>\n  </Option>\n"
+    "  <Option>\n   <Name>ROOTS</Name>\n   <Value>/a</Value>\n   <flags>3</flags>\n  </Option>\n"
+    " </Options>\n"
+    " <Cache>\n"
+    "  <FileInfoCache>\n"
+    "   <FileInfo File=\"/w/a\" Status=\"1\"/>\n"
+    "   <FileInfo File=\"/w/b\" Status=\"2\"/>\n"
+    "  </FileInfoCache>\n"
+    " </Cache>\n"
     "</Resources>\n";
 
 QByteArray textOf(const QDomElement& element)
@@ -79,6 +100,10 @@ QByteArray faultOfRewriting(const QByteArray& input, const ScratchDirectory& scr
         return "not written";
     if (file.read("FileList").text() != "new")
         return "cannot be read again";
+    if (ResourceFile(name).repair())
+        return "damaged as written";
+    if ((scratch / "rc.damaged_0").exists())
+        return "kept more than once";
 
     if (const File copy = scratch / "rc.damaged"; copy.exists())
         return scratch.read("rc.damaged") == input && copy.remove() ? "" : "not kept as it was";
@@ -111,7 +136,7 @@ private slots:
     {
         const QByteArray prologue =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE r [<!ENTITY e \"<x>v</x>\">]>";
-        Mutator mutator({resources, prologue + resources}, xmlWords);
+        Mutator mutator({resources, prologue + resources, laidOut}, xmlWords);
         const ScratchDirectory scratch;
         for (int i = 0; i < Mutator::caseCount(); ++i) {
             const QByteArray input = mutator.next();

@@ -279,20 +279,30 @@ private slots:
                             bool onOneLine = false) {
             QTest::newRow(name) << QByteArray(place) << damage << kept << onOneLine;
         };
-        row("in the first line", "<Resources", "\xff<<", "a 1 b 2 p q w x y z");
-        row("in a record", "<Value>1", "&", "b 2 p q w x y z");
-        row("in a list", "<Place>p", QByteArray("\0\xfe\n <", 5) + "\1", "a 1 b 2 q w x y z");
-        row("in an end tag", "</Places", "?", "a 1 b 2 p q w x y z");
-        row("in a list within a list", "<File>x", "</Oops>", "a 1 b 2 p q w y z");
+        row("in the first line", "<Resources", "\xff<<", "a 1 b 2 p q w x y z n m");
+        row("in a record", "<Value>1", "&", "b 2 p q w x y z n m");
+        row("in a list", "<Place>p", QByteArray("\0\xfe\n <", 5) + "\1", "a 1 b 2 q w x y z n m");
+        row("in an end tag", "</Places", "?", "a 1 b 2 p q w x y z n m");
+        row("in a list within a list", "<File>x", "</Oops>", "a 1 b 2 p q w y z n m");
         row("cut short", "<File>z", {}, "a 1 b 2 p q w x y");
 
+        // A reader takes in its input ahead of the markup, so it must not be shown what follows a record.
+        row("no UTF-8 after a record", "</Option>", "\xff", "a 1 b 2 p q w x y z n m");
+        row("no UTF-8 after a record of a list within a list", "<File>w </File>", "\xc3",
+            "a 1 b 2 p q w x y z n m");
+        row("no UTF-8 after a start tag", "<Places>", "\xff", "a 1 b 2 p q w x y z n m");
+
         // Well-formed, but no reader follows it, so the whole element would read as nothing.
-        const int tooDeep = XmlReader::maximumDepth;
-        row("nested too deeply", "<Value>1",
-            QByteArray("<v>").repeated(tooDeep) + QByteArray("</v>").repeated(tooDeep), "b 2 p q w x y z");
-        row("nested too deeply, on one line", "<Value>1",
-            QByteArray("<v>").repeated(tooDeep) + QByteArray("</v>").repeated(tooDeep), "b 2 p q w x y z",
-            true);
+        const QByteArray tooDeep = QByteArray("<v>").repeated(XmlReader::maximumDepth) +
+                                   QByteArray("</v>").repeated(XmlReader::maximumDepth);
+        row("nested too deeply", "<Value>1", tooDeep, "b 2 p q w x y z n m");
+        row("nested too deeply, on one line", "<Value>1", tooDeep, "b 2 p q w x y z n m", true);
+        row("nested too deeply in a later record", "<Value>2", tooDeep, "a 1 p q w x y z n m");
+        row("nested too deeply in a list", "<Place>q", tooDeep, "a 1 b 2 p w x y z n m");
+        row("nested too deeply in a list within a list", "<File>x", tooDeep, "a 1 b 2 p q w y z n m");
+        row("nested too deeply in a list within a list, on one line", "<File>x", tooDeep,
+            "a 1 b 2 p q w y z n m", true);
+        row("nested too deeply in another owner's element", "<Note>n", tooDeep, "a 1 b 2 p q w x y z m");
     }
 
     void keepsWhatIsIntact()
@@ -301,14 +311,15 @@ private slots:
         QFETCH(QByteArray, damage);
         QByteArray content =
             "<Resources>\n"
+            " <Places>\n  <Place>p </Place>\n  <Place>q </Place>\n </Places>\n"
             " <Options>\n"
             "  <Option>\n   <Name>a </Name>\n   <Value>1 </Value>\n  </Option>\n"
             "  <Option>\n   <Name>b </Name>\n   <Value>2 </Value>\n  </Option>\n"
             " </Options>\n"
-            " <Places>\n  <Place>p </Place>\n  <Place>q </Place>\n </Places>\n"
             " <Cache>\n  <Files>\n"
             "   <File>w </File>\n   <File>x </File>\n   <File>y </File>\n   <File>z </File>\n"
             "  </Files>\n </Cache>\n"
+            " <Foreign>\n  <Note>n </Note>\n  <Mark>m </Mark>\n </Foreign>\n"
             "</Resources>\n";
         const qsizetype position = content.indexOf(place) + place.size();
         content = damage.isNull() ? content.left(position) : content.insert(position, damage);
@@ -325,11 +336,16 @@ private slots:
             // A held file is salvaged as soon as a read meets the damage.
             ResourceFile resources(scratch / name);
             const QString kept = resources.read("Options").text() + resources.read("Places").text() +
-                                 resources.read("Cache").text();
+                                 resources.read("Cache").text() + resources.read("Foreign").text();
             QVERIFY(!resources.repair());
             QTEST(kept.simplified(), "kept");
             QCOMPARE(scratch.read(name + ".damaged"), content);
         }
+
+        // One copy each: what was salvaged is not damaged once more when it is read.
+        const QStringList names = {"held",    "held.damaged",   "repaired", "repaired.damaged",
+                                   "written", "written.damaged"};
+        QCOMPARE(scratch.names(), names);
     }
 
     void keepsAnotherTopElement_data()
