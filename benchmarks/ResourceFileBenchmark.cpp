@@ -1,5 +1,7 @@
 // Times the program's start-up and quitting with a large cache in the resource file, beside one parse and one
-// write of that file in the same run, and counts how often each opens the file and replaces it.
+// write of that file in the same run, and counts how often each opens the file and replaces it. Between the
+// two, it times one Ok in the configuration dialog, which writes the options at once, and the memory that
+// stays taken after it.
 // Run a release build of it on a screen: scripts/with-display build/release/benchmarks/ResourceFileBenchmark
 // It measures three sizes, each ten times the one before, each in a process of its own; an argument, a number
 // of cached statuses, measures that size alone.
@@ -111,6 +113,18 @@ double millisecondsOf(const std::function<void()>& action)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+/// The memory that the process holds, in megabytes.
+double residentMegabytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
 double medianOf(const std::function<void()>& action)
 {
     std::array<double, runs> times{};
@@ -196,6 +210,13 @@ int measure(char* program, int statusCount)
     int replacedAtStart = 0;
     watch.take(openedAtStart, replacedAtStart);
 
+    // As the configuration dialog's Ok does.
+    OptionStore::get().set("TAB_SIZE", 4);
+    const double resident = residentMegabytes();
+    const double ok = millisecondsOf([] { OptionStore::write(); });
+    const double kept = residentMegabytes() - resident;
+    watch.take(opened, replaced);
+
     // The options and the places are changed, as in any day of use, so that their owners have to write too.
     OptionStore::get().set("VIEW_MODE", 1);
     QElapsedTimer quitting;
@@ -208,9 +229,9 @@ int measure(char* program, int statusCount)
     const double quit = static_cast<double>(quitting.nsecsElapsed()) / 1e6;
     watch.take(opened, replaced);
 
-    std::printf("%8d %8.1f MB %9.0f %9.0f %9.0f %5.2f %9.0f %5.2f %6d %6d %6d\n", statusCount,
+    std::printf("%8d %8.1f MB %9.0f %9.0f %9.0f %5.2f %9.0f %5.2f %6d %6d %6d %7.1f %7.1f\n", statusCount,
                 static_cast<double>(size) / 1e6, parse, write, start, start / parse, quit, quit / write,
-                openedAtStart, opened, replaced);
+                openedAtStart, opened, replaced, ok, kept);
     return 0;
 }
 
@@ -222,10 +243,11 @@ int main(int argc, char** argv)
         return measure(argv[0], std::atoi(argv[1]));
 
     const QCoreApplication application(argc, argv);
-    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s\n", "statuses", "file", "parse ms", "write ms",
-                "start ms", "/prs", "quit ms", "/wrt", "opens", "opens", "renames");
-    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s\n", "", "", "", "", "", "", "", "", "start",
-                "quit", "quit");
+    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s %7s %7s\n", "statuses", "file", "parse ms",
+                "write ms", "start ms", "/prs", "quit ms", "/wrt", "opens", "opens", "renames", "ok ms",
+                "ok MB");
+    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s %7s %7s\n", "", "", "", "", "", "", "", "",
+                "start", "quit", "quit", "", "kept");
     std::fflush(stdout);
     for (const int count : statusCounts) {
         QProcess child;

@@ -15,7 +15,7 @@
 #include "cvs/CvsInterface.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
-#include "foundation/ResourceFile.h"
+#include "foundation/ResourceFileTroubles.h"
 #include "foundation/Singleton.h"
 #include "framework/BaseStatusBar.h"
 #include "framework/CustomToolBar.h"
@@ -94,11 +94,17 @@ MainWindow::MainWindow(Application& application)
     m_statusBar = new BaseStatusBar(this);
     setStatusBar(m_statusBar);
     m_statusBar->addLabel(1);
-    if (const QString refusal = ResourceFile::refusal(OptionStore::file()); !refusal.isEmpty()) {
-        // A label of its own, which no command's report replaces.
-        m_statusBar->addLabel();
-        m_statusBar->label(1).setText(refusal);
-    }
+    // What keeps the settings from being kept has a label of its own, which no command's report replaces.
+    m_statusBar->addLabel();
+    StatusBarLabel& trouble = m_statusBar->label(1);
+    trouble.setTextFormat(Qt::PlainText);
+    const auto tell = [&trouble](const QString& message) {
+        trouble.setText(message);
+        trouble.setVisible(!message.isEmpty());
+    };
+    const QStringList& told = ResourceFileTroubles::get().told();
+    tell(told.isEmpty() ? QString() : told.last());
+    connect(&ResourceFileTroubles::get(), &ResourceFileTroubles::troubleFound, &trouble, tell);
     m_statusBar->addClock();
 
     _installToolBar();

@@ -1,29 +1,31 @@
 #include "foundation/ResourceFile.h"
 
-#include "foundation/Console.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/ResourceFileContent.h"
+#include "foundation/ResourceFileReading.h"
+#include "foundation/ResourceFileTroubles.h"
+#include "foundation/ResourceFileWriting.h"
 #include "foundation/XmlNames.h"
 #include "foundation/XmlSalvage.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+using Piece = ResourceFileContent::Piece;
+using Loaded = ResourceFileReading::Outcome;
+using Outcome = ResourceFileWriting::Outcome;
 
 /// Names what a path leads to when that is not a regular file; empty for a regular file or for nothing.
 QString strangeKind(const File& file)
@@ -46,28 +48,10 @@ QString strangeKind(const File& file)
 bool isUsable(const File& file)
 {
     const QString refusal = ResourceFile::refusal(file);
-    if (refusal.isEmpty())
-        return true;
-
-    static QSet<QString> told;
-    if (!told.contains(file)) {
-        told.insert(file);
-        Console::printError("Quorlend: " + refusal + '\n');
-    }
-    return false;
+    if (!refusal.isEmpty())
+        ResourceFileTroubles::get().tell(refusal);
+    return refusal.isEmpty();
 }
-
-using Piece = ResourceFileContent::Piece;
-
-enum class Outcome
-{
-    Written,
-    Failed,
-    Aborted
-};
-
-/// Where a reader stands before the top element, which does not count towards its depth.
-constexpr int documentDepth = -1;
 
 /// Where a reader stands on the start tag of an element under the top element.
 constexpr int pieceDepth = 1;
@@ -82,99 +66,13 @@ bool parsesToTheEnd(XmlReader& reader, int depth)
     return !reader.hasError();
 }
 
-/// Returns @p bytes in UTF-8, without the declaration of another encoding: its pieces are parsed on their
-/// own. The bytes are @p decoded already when their order of bytes told the encoding.
-QByteArray inUtf8(const QByteArray& bytes, bool decoded = false)
-{
-    std::optional<QStringConverter::Encoding> byOrder = QStringConverter::encodingForData(bytes);
-    if (byOrder && *byOrder != QStringConverter::Utf8) {
-        QStringDecoder decoder(*byOrder);
-        const QString text = decoder(bytes);
-        return decoder.hasError() ? bytes : inUtf8(text.toUtf8(), true);
-    }
-
-    static const QRegularExpression declared(R"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'][^>]*\?>)");
-    const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.left(200)));
-    if (!match.hasMatch())
-        return bytes;
-
-    const QByteArray encoding = match.captured(1).toLatin1();
-    const qsizetype end = match.capturedLength();
-    if (decoded)
-        return bytes.sliced(end);
-    QStringDecoder decoder(encoding.constData());
-    if (!decoder.isValid() || encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
-        return bytes;
-    const QString text = decoder(QByteArrayView(bytes).sliced(end));
-    return decoder.hasError() ? bytes : text.toUtf8();
-}
-
-/// What tells one version of a file from another.
-struct Identity
-{
-    bool operator==(const Identity&) const = default;
-
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    time_t seconds = 0;
-    long nanoseconds = 0;
-};
-
-Identity identityOf(const struct stat& status)
-{
-    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-}
-
-/// Nothing for a file that is not there.
-std::optional<Identity> currentIdentity(const File& file)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
-        return std::nullopt;
-    return identityOf(status);
-}
-
-Outcome fail(const QString& file, const QString& reason)
-{
-    Console::printError(QString("ResourceFile::replace - cannot write %1: %2\n").arg(file, reason));
-    return Outcome::Failed;
-}
-
-Outcome fail(const QFileDevice& culprit)
-{
-    return fail(culprit.fileName(), culprit.errorString());
-}
-
-/// Replaces @p file with what @p write writes, unless that returns false to give up.
-Outcome save(const File& file, const std::function<bool(QSaveFile&)>& write)
-{
-    if (!isUsable(file))
-        return Outcome::Failed;
-    QSaveFile target(file);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(target);
-    if (!write(target))
-        return Outcome::Aborted;
-
-    // Left to itself, commit() would not notice that the last block found no room.
-    if (target.error() == QFileDevice::NoError && target.flush())
-        return target.commit() ? Outcome::Written : fail(target);
-
-    // Qt gives no reason for a block that fitted in part; trying to go on brings one.
-    target.write("\n");
-    target.flush();
-    return fail(target);
-}
-
 bool keepDamagedCopy(const File& file)
 {
     const File copy = File(file + ".damaged").version();
     const bool kept = QFile::copy(file, copy);
-    const QString message =
-        kept ? "ResourceFile::replace - %1 is damaged, and is kept as %2\n"
-             : "ResourceFile::replace - cannot write %1: it is damaged, and cannot be kept as %2\n";
-    Console::printError(message.arg(file, copy));
+    const QString message = kept ? "%1 is damaged, and is kept as %2"
+                                 : "cannot write %1: it is damaged, and cannot be kept as %2";
+    ResourceFileTroubles::get().tell(message.arg(file, copy));
     return kept;
 }
 
@@ -182,11 +80,11 @@ bool keepDamagedCopy(const File& file)
 bool salvage(const File& file)
 {
     QFile source(file);
-    if (!ResourceFile::openForReading(source))
+    if (!isUsable(file) || !ResourceFile::openForReading(source))
         return false;
 
     // The copy waits until the file is known to be writable, or every start would make another.
-    const Outcome outcome = save(file, [&](QSaveFile& target) {
+    const Outcome outcome = ResourceFileWriting::save(file, [&](QSaveFile& target) {
         if (!keepDamagedCopy(file))
             return false;
         XmlWriter writer(&target);
@@ -208,50 +106,21 @@ QByteArray bytesOf(const QString& tag, const ResourceFile::ContentWriter& writeC
     return buffer.data().trimmed();
 }
 
-enum class Loaded
+/// Tells at once when @p file could not be written, were it written now.
+void checkWritable(const File& file)
 {
-    Read,
-    Damaged,
-    Failed
-};
+    // The new copy is made beside the file that a link leads to, and an existing file has to be writable.
+    const QFileInfo info(file);
+    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString directory = QFileInfo(target).absolutePath();
+    // The rights of the effective user count, as they do for writing.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(directory).constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
+        (info.exists() &&
+         ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0))
+        ResourceFileWriting::fail(file, qt_error_string(errno));
+}
 
 } // namespace
-
-/// Reads one piece of a file that stays open, without moving its position.
-class PieceDevice : public QIODevice
-{
-public:
-    PieceDevice(int descriptor, qint64 offset, qint64 length)
-        : m_descriptor(descriptor), m_offset(offset), m_length(length)
-    {
-        open(ReadOnly | Unbuffered);
-    }
-
-    [[nodiscard]] qint64 size() const override { return m_length; }
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        const qint64 wanted = std::min(size, m_length - m_done);
-        if (wanted <= 0)
-            return 0;
-        const ssize_t got = ::pread(m_descriptor, data, static_cast<size_t>(wanted), m_offset + m_done);
-        if (got > 0)
-            m_done += got;
-        return got;
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    int m_descriptor;
-    qint64 m_offset;
-    qint64 m_length;
-    qint64 m_done = 0;
-};
-
-/// Above this size an element is read from the file when its owner asks for it, not kept in memory.
-constexpr qsizetype largeElementSize = 1 << 20;
 
 /// An element that waits to be written.
 struct ResourceFile::Staged
@@ -263,67 +132,22 @@ struct ResourceFile::Staged
     bool isMatched = false;
 };
 
-/// What is known of one resource file: its pieces as they were last read or written, and the elements
-/// that wait to replace some of them.
+/// What is known of one resource file: its reading, and the elements that wait to replace some of its
+/// pieces. A held file is read again whenever it has changed since it was read or written.
 struct ResourceFile::Holding
 {
     explicit Holding(const File& name, bool held = false) : file(name), isHeld(held) {}
 
-    /// Reads the file afresh. One that is not there reads as new. Unless @p whole, a held file leaves its
-    /// large elements in the file, which stays open, until their owners read them.
-    Loaded load(bool whole = false)
+    Loaded load()
     {
-        isLoaded = false;
-        content = ResourceFileContent();
-        identity.reset();
-        error.clear();
-        opened.reset();
-
-        auto kept = std::make_unique<QFile>(file);
-        QFile& source = *kept;
-        if (QString reason; !ResourceFile::openForReading(source, &reason)) {
-            if (!isUsable(file)) {
-                error = XmlError(file, ResourceFile::refusal(file));
-                return Loaded::Failed;
-            }
-            error = XmlError(file, reason);
-            if (QFileInfo::exists(file))
-                return Loaded::Failed;
-            isLoaded = true;
-            return Loaded::Read;
-        }
-
-        struct stat status = {};
-        if (::fstat(source.handle(), &status) == 0)
-            identity = identityOf(status);
-        const QByteArray read = source.readAll();
-        const QByteArray bytes = inUtf8(read);
-        if (bytes.isEmpty()) {
-            isLoaded = true;
-            return Loaded::Read;
-        }
-
-        std::optional<ResourceFileContent> split = ResourceFileContent::split(bytes);
-        if (!split) {
-            XmlReader reader(bytes);
-            parsesToTheEnd(reader, documentDepth);
-            error = reader.hasError() ? reader.xmlError(file) : XmlError(file, "The elements do not close.");
-            return Loaded::Damaged;
-        }
-        content = std::move(*split);
-        isLoaded = true;
-
-        // Offsets in the file are those in the bytes only while they are the bytes that were read.
-        if (isHeld && !whole && bytes.constData() == read.constData() &&
-            content.leaveOnDisk(largeElementSize))
-            opened = std::move(kept);
-        return Loaded::Read;
+        isUsable(file);
+        return reading.load(file);
     }
 
     /// Loads the file if need be; a damaged one is salvaged when the file is held.
     bool prepare()
     {
-        if (isLoaded && isHeld)
+        if (isHeld && reading.isCurrent(file))
             return true;
         const Loaded loaded = load();
         return loaded == Loaded::Read || (loaded == Loaded::Damaged && isHeld && salvageAndLoad());
@@ -371,49 +195,28 @@ struct ResourceFile::Holding
     /// Returns a device that reads the element @p tag, read again if it was let go; null when there is none.
     std::unique_ptr<QIODevice> element(const QString& tag, Piece*& piece, QByteArray& bytes)
     {
-        piece = content.find(tag);
+        piece = reading.content().find(tag);
         if (piece && piece->isDropped && load() != Loaded::Read)
             return nullptr;
-        piece = content.find(tag);
-        if (piece && piece->isOnDisk && opened)
-            return std::make_unique<PieceDevice>(opened->handle(), piece->offset, piece->length);
-
-        bytes = piece ? piece->bytes : content.topTag() == tag ? content.whole() : QByteArray();
-        if (bytes.isEmpty())
+        piece = reading.content().find(tag);
+        if (!piece && reading.content().topTag() != tag)
             return nullptr;
-        auto buffer = std::make_unique<QBuffer>(&bytes);
-        buffer->open(QIODevice::ReadOnly);
-        return buffer;
-    }
-
-    /// The owner has it now, and hands it back at the end.
-    void letGo(Piece& piece)
-    {
-        piece.bytes.clear();
-        piece.isDropped = true;
-        piece.isOnDisk = false;
-        if (std::ranges::none_of(content.pieces(), &Piece::isOnDisk))
-            opened.reset();
-        content.compact();
+        return reading.open(piece, bytes);
     }
 
     File file;
     bool isHeld;
-    bool isLoaded = false;
-    ResourceFileContent content;
-    std::optional<Identity> identity;
+    ResourceFileReading reading;
     std::vector<Staged> staged;
-    XmlError error;
-    std::unique_ptr<QFile> opened;
 
 private:
     Loaded _prepareToWrite()
     {
         // Another instance may have written the file since it was read: what it wrote stays.
-        if (!isLoaded || currentIdentity(file) != identity || _needsDroppedPiece()) {
-            const Loaded loaded = load(true);
+        if (!reading.isCurrent(file) || _needsDroppedPiece()) {
+            const Loaded loaded = load();
             if (loaded == Loaded::Failed)
-                fail(file, error.message());
+                ResourceFileWriting::fail(file, reading.error().message());
             if (loaded != Loaded::Read)
                 return loaded;
         }
@@ -425,38 +228,22 @@ private:
     /// Gives up, unless @p checked is false, when another program has replaced the file while it was written.
     Outcome _writeStaged(bool checked)
     {
-        Layout layout = _layout();
-        const QString topTag = _isOwnersOnly() ? XmlNames::resources : content.topTag();
-        const QByteArray startTag = _isOwnersOnly() ? ResourceFileContent().startTag() : content.startTag();
-        const Outcome outcome = save(file, [&](QSaveFile& target) {
-            target.write(startTag);
-            for (std::size_t i = 0; i < layout.pieces.size(); ++i)
-                _write(layout.pieces[i], layout.writers[i], target);
-            target.write("\n</" + topTag.toUtf8() + ">\n");
-            if (!checked)
-                return true;
-            // The copy goes to the disk before the look, which takes long for a large file: nothing slow is
-            // left between the look and the replacement. A failure is reported when the copy is committed.
-            if (target.flush())
-                static_cast<void>(::fdatasync(target.handle()));
-            return currentIdentity(file) == identity;
-        });
-        if (outcome != Outcome::Written)
-            return outcome;
-
-        for (std::size_t i = 0; i < layout.pieces.size(); ++i)
-            layout.pieces[i].isDropped = layout.writers[i] != nullptr;
-        content.rebuild(topTag, startTag, std::move(layout.pieces));
-        identity = currentIdentity(file);
-        staged.clear();
-        return Outcome::Written;
+        ResourceFileWriting writing(file, reading);
+        _layOut(writing);
+        const QString topTag = _isOwnersOnly() ? XmlNames::resources : reading.content().topTag();
+        const QByteArray startTag =
+            _isOwnersOnly() ? ResourceFileContent().startTag() : reading.content().startTag();
+        const Outcome outcome = writing.write(topTag, startTag, checked);
+        if (outcome == Outcome::Written)
+            staged.clear();
+        return outcome;
     }
 
     /// A file of an earlier version that is just one owner's element holds nothing else.
     [[nodiscard]] bool _isOwnersOnly() const
     {
-        return std::ranges::any_of(staged,
-                                   [&](const Staged& element) { return element.tag == content.topTag(); });
+        return std::ranges::any_of(
+            staged, [&](const Staged& element) { return element.tag == reading.content().topTag(); });
     }
 
     [[nodiscard]] Staged* _stagedFor(const Piece& piece)
@@ -473,11 +260,11 @@ private:
         for (Staged& element : staged)
             element.isMatched = false;
         bool needed = false;
-        for (const Piece& piece : content.pieces()) {
+        for (const Piece& piece : reading.content().pieces()) {
             Staged* element = _stagedFor(piece);
             if (element)
                 element->isMatched = true;
-            needed = needed || (!element && (piece.isDropped || piece.isOnDisk));
+            needed = needed || (!element && piece.isDropped);
         }
         return needed;
     }
@@ -486,71 +273,48 @@ private:
     {
         for (Staged& element : staged)
             element.isMatched = false;
-        for (Piece& piece : content.pieces()) {
+        for (Piece& piece : reading.content().pieces()) {
             if (Staged* element = _stagedFor(piece))
                 element->isMatched = true;
-            else if (!_isOwnersOnly() && !ResourceFileContent::check(piece))
+            else if (!_isOwnersOnly() && !reading.check(piece))
                 return false;
         }
         return true;
     }
 
-    /// The pieces to be written, in their order, and for each one that is large the writer that writes it.
-    struct Layout
-    {
-        std::vector<Piece> pieces;
-        std::vector<const ResourceFile::ContentWriter*> writers;
-    };
-
-    Layout _layout()
+    /// Hands the pieces to be written to @p writing, in their order, and for each one that is large the
+    /// writer that writes it.
+    void _layOut(ResourceFileWriting& writing)
     {
         for (Staged& element : staged)
             element.isMatched = false;
-        Layout layout;
-        const auto add = [&](const Staged& element, const Piece& piece) {
-            layout.pieces.push_back(piece);
-            layout.writers.push_back(nullptr);
-            if (!element.tag.isEmpty()) {
-                layout.pieces.back() = {element.tag, element.bytes, true};
-                if (element.bytes.isNull())
-                    layout.writers.back() = &element.writer;
-            }
+        const auto add = [&](const Staged& element) {
+            if (element.bytes.isNull())
+                writing.add({element.tag, {}, true}, &element.writer);
+            else
+                writing.add({element.tag, element.bytes, true});
         };
 
         if (!_isOwnersOnly()) {
-            for (const Piece& piece : content.pieces()) {
+            for (const Piece& piece : reading.content().pieces()) {
                 Staged* element = _stagedFor(piece);
                 if (!element) {
-                    add(Staged{}, piece);
+                    writing.add(piece);
                     continue;
                 }
                 element->isMatched = true;
                 if (element->placement == ResourceFile::Placement::Same)
-                    add(*element, {});
+                    add(*element);
             }
         }
         for (const Staged& element : staged) {
             if (!element.isMatched && element.placement == ResourceFile::Placement::Same)
-                add(element, {});
+                add(element);
         }
         for (const Staged& element : staged) {
             if (element.placement == ResourceFile::Placement::Last)
-                add(element, {});
+                add(element);
         }
-        return layout;
-    }
-
-    static void _write(const Piece& piece, const ResourceFile::ContentWriter* writer, QIODevice& target)
-    {
-        if (writer) {
-            XmlWriter stream(&target, pieceDepth);
-            stream.writeStartElement(piece.tag);
-            (*writer)(stream);
-            stream.writeEndElement();
-            return;
-        }
-        target.write("\n ");
-        target.write(piece.bytes);
     }
 };
 
@@ -613,8 +377,14 @@ void ResourceFile::hold(const File& file)
         former->second.commit();
         holdings().erase(former);
     }
-    if (!file.isEmpty())
-        holdings().try_emplace(file, file, true).first->second.prepare();
+    if (file.isEmpty())
+        return;
+
+    // A new start tells what it finds anew, as soon as it finds it.
+    ResourceFileTroubles::get().clear();
+    holdings().try_emplace(file, file, true).first->second.prepare();
+    if (isUsable(file))
+        checkWritable(file);
 }
 
 bool ResourceFile::commit() const
@@ -638,10 +408,10 @@ bool ResourceFile::contains(const QString& tag)
     Holding& holding = _held() ? *_held() : once;
     m_error.clear();
     if (m_file.isEmpty() || !holding.prepare()) {
-        m_error = holding.error;
+        m_error = holding.reading.error();
         return false;
     }
-    return holding.content.find(tag) || holding.content.topTag() == tag;
+    return holding.reading.content().find(tag) || holding.reading.content().topTag() == tag;
 }
 
 QDomElement ResourceFile::read(const QString& tag)
@@ -667,7 +437,7 @@ bool ResourceFile::_read(const QString& tag, const ContentReader& readContent, b
     Holding& holding = _held() ? *_held() : once;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!holding.prepare()) {
-            m_error = holding.error;
+            m_error = holding.reading.error();
             return false;
         }
 
@@ -684,11 +454,14 @@ bool ResourceFile::_read(const QString& tag, const ContentReader& readContent, b
             if (piece)
                 piece->isChecked = true;
             if (piece && !keep && holding.isHeld)
-                holding.letGo(*piece);
+                holding.reading.letGo(*piece);
             return true;
         }
 
+        // A file written over in place meanwhile is read again, not taken for damaged.
         m_error = reader.xmlError(m_file);
+        if (holding.isHeld && !holding.reading.isCurrent(m_file))
+            continue;
         if (!holding.isHeld || !holding.salvageAndLoad())
             return false;
     }
@@ -728,7 +501,7 @@ bool ResourceFile::repair()
 {
     Holding once(m_file);
     Holding& holding = _held() ? *_held() : once;
-    switch (holding.load(true)) {
+    switch (holding.load()) {
     case Loaded::Damaged:
         return holding.salvageAndLoad();
     case Loaded::Failed:
@@ -736,8 +509,8 @@ bool ResourceFile::repair()
     case Loaded::Read:
         break;
     }
-    for (Piece& piece : holding.content.pieces()) {
-        if (!ResourceFileContent::check(piece))
+    for (Piece& piece : holding.reading.content().pieces()) {
+        if (!holding.reading.check(piece))
             return holding.salvageAndLoad();
     }
     return false;

@@ -36,14 +36,16 @@ public:
 
     explicit ResourceFile(const File& file) : m_file(file) {}
 
-    /// Reads the file once, and serves every later read of it from that reading; replacements wait for
-    /// commit(). The elements that are read as a stream are let go, and are to be handed back at the end.
-    /// For the program's own file, from start to quit.
+    /// Reads the file once, and serves every later read of it from that reading, until the file changes
+    /// (another program wrote it, in its place or over it): then it is read again. Replacements wait for
+    /// commit(). The elements that are read as a stream are to be handed back at the end. For the program's
+    /// own file, from start to quit; one that could not be written is told at once.
     static void hold(const File& file);
 
     /// Writes what was handed over while the file is held, in one replacement: for a file that is not
     /// held, each replacement is one. If another program wrote the file meanwhile, even while this one wrote
-    /// it, it is read once more, so that its elements stay. Returns true, too, when nothing waits.
+    /// it, it is read once more, so that its elements stay. What nobody handed over is copied from the file,
+    /// never read into memory. Returns true, too, when nothing waits.
     bool commit() const;
 
     /// Commits every held file, and stops holding it.
@@ -65,8 +67,8 @@ public:
     [[nodiscard]] const XmlError& error() const { return m_error; }
 
     /// Puts @p element, made by any document, in place of the one with its tag, or else last. A failure
-    /// leaves the file as it was and is reported on standard error. While the file is held this waits for
-    /// commit().
+    /// leaves the file as it was and is told once (ResourceFileTroubles). While the file is held this waits
+    /// for commit().
     bool replace(const QDomElement& element);
 
     /// The same for a large element, which is written piece by piece. @p writeContent is called a
@@ -79,7 +81,7 @@ public:
     bool repair();
 
     /// Says why @p file is not used, when it leads to something other than a regular file or nothing yet:
-    /// it is then neither read nor written, and the first attempt says so on standard error.
+    /// it is then neither read nor written, and the first attempt says so (ResourceFileTroubles).
     [[nodiscard]] static QString refusal(const File& file);
 
     /// Opens @p file for reading when it is a regular file, without ever waiting for a FIFO or a device.

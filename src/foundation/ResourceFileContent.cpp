@@ -272,7 +272,9 @@ void ResourceFileContent::compact()
     for (Piece& piece : m_pieces)
         piece.bytes = QByteArray(piece.bytes.constData(), piece.bytes.size());
     m_startTag = QByteArray(m_startTag.constData(), m_startTag.size());
-    m_whole.clear();
+    // Only a file of an earlier version, that is just one owner's element, is read whole.
+    m_whole =
+        m_topTag == XmlNames::resources ? QByteArray() : QByteArray(m_whole.constData(), m_whole.size());
     m_bytes.clear();
 }
 
@@ -282,6 +284,7 @@ void ResourceFileContent::rebuild(const QString& topTag, const QByteArray& start
     m_topTag = topTag;
     m_startTag = startTag;
     m_pieces = std::move(pieces);
+    m_whole.clear();
     compact();
 }
 

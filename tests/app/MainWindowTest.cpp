@@ -186,19 +186,35 @@ private slots:
         QCOMPARE(stackingOrder(windows).first(), window.winId());
     }
 
+    void settingsThatCannotBeKeptAreSaidToBeLost_data()
+    {
+        QTest::addColumn<bool>("isFifo");
+        QTest::newRow("a FIFO") << true;
+        QTest::newRow("a damaged file") << false;
+    }
+
     void settingsThatCannotBeKeptAreSaidToBeLost()
     {
+        QFETCH(bool, isFifo);
         const File resources = QDir::home().filePath(".quorlendrc");
-        QVERIFY(mkfifo(QFile::encodeName(resources), 0600) == 0);
+        QString told = resources + " is damaged, and is kept as " + resources + ".damaged";
+        if (isFifo) {
+            QVERIFY(mkfifo(QFile::encodeName(resources), 0600) == 0);
+            told = ResourceFile::refusal(resources);
+        } else {
+            QFile file(resources);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<Resources><Options><Option Name=\"TAB_SIZE\" Value=\"4\"/></Options><Cache>");
+        }
+        const auto cleanUp = qScopeGuard([&] { QFile::remove(resources + ".damaged"); });
 
         // Reading a FIFO would wait, before any window, for a writer that never comes.
         RunningProgram program(QDir::homePath());
         const auto labels = program.window().statusBar()->findChildren<QLabel*>();
-        QVERIFY(std::ranges::any_of(labels, [&](const QLabel* label) {
-            return label->text() == ResourceFile::refusal(resources) && label->isVisible();
-        }));
+        QVERIFY(std::ranges::any_of(
+            labels, [&](const QLabel* label) { return label->text() == told && label->isVisible(); }));
         program.exit();
-        QVERIFY(!QFileInfo(resources).isFile() && QFileInfo(resources).exists());
+        QCOMPARE(QFileInfo(resources).isFile(), !isFifo);
     }
 
     void thePlacesKeepTheWidthGivenThem()

@@ -3,6 +3,7 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
+#include "foundation/ResourceFileTroubles.h"
 #include "foundation/XmlMigration.h"
 #include "support/FullDisk.h"
 
@@ -208,10 +209,58 @@ private slots:
             stderr);
 
         QVERIFY(!written);
-        QVERIFY2(complaint.contains("cannot write " + file + ": " + qt_error_string(EFBIG)),
+        QVERIFY2(complaint.contains(file + " cannot be written (" + qt_error_string(EFBIG) + ")"),
                  qPrintable(complaint));
         QCOMPARE(scratch.read("rc"), content);
         QCOMPARE(scratch.names(), QStringList{"rc"});
+    }
+
+    void aHeldFileThatCannotBeWrittenIsToldOnce()
+    {
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc", "<Resources><Options>a</Options></Resources>");
+        QStringList told;
+        const QObject context;
+        connect(&ResourceFileTroubles::get(), &ResourceFileTroubles::troubleFound, &context,
+                [&](const QString& message) { told << message; });
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        QCOMPARE(told, QStringList());
+
+        // A full disk shows at the first write, which a quit tries twice.
+        QVERIFY(replaceText(file, "Options", QString(2'000, u'x')));
+        const QString complaint = outputOf(
+            [&] {
+                const FullDisk disk(1'000);
+                QVERIFY(!ResourceFile(file).commit());
+                QVERIFY(!ResourceFile::release());
+            },
+            stderr);
+        const QString expected = file + " cannot be written (" + qt_error_string(EFBIG) + ")";
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(expected), qPrintable(told[0]));
+        QCOMPARE(complaint.count(expected), 1);
+    }
+
+    void aHomeThatCannotBeWrittenIsToldAtStart()
+    {
+        // Another account, as root may write anywhere.
+        const ScratchDirectory scratch;
+        const File file = scratch.write("home/rc", "<Resources/>");
+        QVERIFY(QFile::setPermissions(scratch / "home", QFile::ReadOwner | QFile::ExeOwner |
+                                                            QFile::ReadOther | QFile::ExeOther));
+        const pid_t child = fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                _exit(2);
+            ResourceFile::hold(file);
+            const QStringList& told = ResourceFileTroubles::get().told();
+            _exit(told.size() == 1 && told[0].startsWith(file + " cannot be written") ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void survivesBeingKilledWhileWriting()
@@ -477,35 +526,106 @@ private slots:
         QCOMPARE(scratch.names(), QStringList{"rc"});
     }
 
+    void aLargeElementIsReadWhenItsOwnerAsks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unchanged") << "";
+        QTest::newRow("replaced by another program") << "replaced";
+        QTest::newRow("written over in place") << "in place";
+    }
+
     void aLargeElementIsReadWhenItsOwnerAsks()
     {
+        QFETCH(QString, change);
         constexpr int recordCount = 100'000;
         const ScratchDirectory scratch;
         const File file = scratch / "rc";
-        QVERIFY(replaceText(file, "Options", "mine"));
-        QVERIFY(ResourceFile(file).replace(
-            "Cache",
-            [](XmlWriter& writer) {
-                for (int i = 0; i < recordCount; ++i)
-                    writer.writeTextElement("Record", QString::number(i));
-            },
-            ResourceFile::Placement::Last));
+        const auto write = [&](const File& target, const QString& options, int first) {
+            QVERIFY(replaceText(target, "Options", options));
+            QVERIFY(ResourceFile(target).replace(
+                "Cache",
+                [&](XmlWriter& writer) {
+                    for (int i = first; i < first + recordCount; ++i)
+                        writer.writeTextElement("Record", QString::number(i));
+                },
+                ResourceFile::Placement::Last));
+        };
+        write(file, "mine", 0);
         QVERIFY(file.fileSize() > 1 << 20);
         const Watch watch(scratch / "");
         ResourceFile::hold(file);
         const auto release = qScopeGuard([] { ResourceFile::release(); });
 
-        // Others replace the file meanwhile, but what was read at start is what is handed out.
-        scratch.write("other", "<Resources/>");
-        QVERIFY(::rename(QFile::encodeName(scratch / "other"), QFile::encodeName(file)) == 0);
-        int next = 0;
+        // Another program changes the file before the owner of the cache asks for it: its element is where
+        // the cache was, and the cache is read from the file as it is now.
+        int first = 0;
+        QString options = "mine";
+        if (!change.isEmpty()) {
+            first = 7;
+            options = "theirs, longer";
+            write(scratch / "other", options, first);
+            if (change == "replaced") {
+                QVERIFY(::rename(QFile::encodeName(scratch / "other"), QFile::encodeName(file)) == 0);
+            } else {
+                QFile target(file);
+                QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                target.write(scratch.read("other"));
+            }
+        }
+        QCOMPARE(watch.take("rc").first, change == "in place" ? 2 : 1);
+        int next = first;
         QVERIFY(ResourceFile(file).read("Cache", [&](XmlReader& reader) {
             while (reader.readNextStartElement() && reader.readElementText().toInt() == next)
                 ++next;
         }));
-        QCOMPARE(next, recordCount);
-        QCOMPARE(ResourceFile(file).read("Options").text(), "mine");
-        QCOMPARE(watch.take("rc").first, 1);
+        QCOMPARE(next, first + recordCount);
+        QCOMPARE(ResourceFile(file).read("Options").text(), options);
+        QCOMPARE(watch.take("rc").first, change.isEmpty() ? 0 : 1);
+        QVERIFY(!scratch.names().contains("rc.damaged"));
+    }
+
+    void aSmallElementIsWrittenWithoutReadingTheFileAgain()
+    {
+        constexpr int recordCount = 100'000;
+        const ScratchDirectory scratch;
+        const File file = scratch / "rc";
+        const auto records = [](const QString& tag, int count) {
+            return [=](XmlWriter& writer) {
+                for (int i = 0; i < count; ++i)
+                    writer.writeTextElement(tag, QString::number(i));
+            };
+        };
+        QVERIFY(replaceText(file, "Options", "0"));
+        QVERIFY(ResourceFile(file).replace("Foreign", records("Kept", recordCount)));
+        QVERIFY(ResourceFile(file).replace("Cache", records("Record", recordCount),
+                                           ResourceFile::Placement::Last));
+        const QByteArray before = scratch.read("rc");
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        QVERIFY(ResourceFile(file).read("Cache", [](XmlReader& reader) { reader.skipCurrentElement(); }));
+
+        // As an Ok in the configuration dialog does, twice: the large elements are taken from the file
+        // that was written last, which is not read again.
+        QByteArray expected = before;
+        QByteArray previous = "0";
+        for (const QByteArray options : {"1", "22"}) {
+            const Watch watch(scratch / "");
+            QVERIFY(replaceText(file, "Options", options));
+            QVERIFY(ResourceFile(file).commit());
+            QCOMPARE(watch.take("rc"), qMakePair(0, 1));
+            expected.replace("<Options>" + std::exchange(previous, options) + "</Options>",
+                             "<Options>" + options + "</Options>");
+            QCOMPARE(scratch.read("rc"), expected);
+        }
+
+        const Watch watch(scratch / "");
+        QVERIFY(ResourceFile(file).replace("Cache", records("Record", 2), ResourceFile::Placement::Last));
+        QVERIFY(ResourceFile::release());
+        QCOMPARE(watch.take("rc"), qMakePair(0, 1));
+        expected.truncate(expected.indexOf(" <Cache>"));
+        QCOMPARE(scratch.read("rc"),
+                 expected +
+                     " <Cache>\n  <Record>0</Record>\n  <Record>1</Record>\n </Cache>\n</Resources>\n");
     }
 
     void aHeldFileKeepsWhatAnotherProgramWroteMeanwhile()
