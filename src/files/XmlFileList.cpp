@@ -2,6 +2,7 @@
 
 #include "files/XmlFileRecord.h"
 #include "foundation/DebugOutput.h"
+#include "foundation/ListMerge.h"
 #include "foundation/OptionStore.h"
 #include "foundation/Singleton.h"
 
@@ -30,11 +31,13 @@ bool XmlFileList::read(const File& file)
         m_store.setFile(file);
 
     const auto stored = m_store.read();
+    m_synced.emplace(records(), stored.value_or(FileRecord::List()));
     if (!stored)
         return false;
 
     for (const FileRecord& record : *stored)
         _add(record, true, false);
+    m_synced->first = records();
     emit contentsChanged();
     return true;
 }
@@ -42,9 +45,21 @@ bool XmlFileList::read(const File& file)
 bool XmlFileList::write(const File& file)
 {
     DebugOutput::write("XmlFileList::write.\n");
-    if (!file.isEmpty())
-        m_store.setFile(file);
-    return m_store.write(records());
+    if (!file.isEmpty() && m_store.setFile(file))
+        m_synced.reset();
+
+    // Another instance may have added or removed records since: they stay added or removed.
+    if (m_synced) {
+        const FileRecord::List ours = records();
+        const FileRecord::List merged = ListMerge::merged(
+            ours, m_synced->first, m_store.read().value_or(FileRecord::List()), m_synced->second,
+            [](const FileRecord& record) { return QString(record.file()); });
+        if (merged != ours)
+            set(merged);
+    }
+    const bool written = m_store.write(records());
+    m_synced.emplace(records(), records());
+    return written;
 }
 
 void XmlFileList::_updateConfiguration()

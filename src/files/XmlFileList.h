@@ -3,6 +3,9 @@
 #include "files/FileList.h"
 #include "files/FileRecordStore.h"
 
+#include <optional>
+#include <utility>
+
 /// A FileList that lives in the file named by `RC_FILE`, is limited by `DB_SIZE`, and is saved when
 /// the application quits.
 class XmlFileList : public FileList
@@ -25,4 +28,8 @@ private:
     void _setDBFile(const File& file);
 
     FileRecordStore m_store;
+
+    /// The records as this list, and as the file, held them when they were last read or written; none
+    /// before: what differs from them is what was changed since, here or by another instance.
+    std::optional<std::pair<FileRecord::List, FileRecord::List>> m_synced;
 };

@@ -5,7 +5,11 @@
 #include "foundation/XmlNames.h"
 #include "foundation/XmlOption.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -16,6 +20,19 @@ struct Store
     Options options;
     XmlError error;
     File file;
+
+    /// The table as this instance read it, none before it has: what differs from it now is what this
+    /// instance changed.
+    std::optional<Options> asRead;
+
+    /// The file's options as this instance last read or wrote them: what differs from them in the file is
+    /// what another instance changed.
+    Options fileSynced;
+
+    /// The options, and the special options, for which the file has the last word until this instance
+    /// changes them: another instance changed them since.
+    QSet<QString> stale;
+    QSet<QString> staleSpecial;
 };
 
 Store& store()
@@ -89,6 +106,84 @@ bool hasMore(const Options& source, const Options& target)
     return false;
 }
 
+/// Returns @p stale, and the names that @p namesOf tells of each of the @p tables.
+template <typename NamesOf>
+QSet<QString> namesIn(const QSet<QString>& stale, std::initializer_list<const Options*> tables,
+                      NamesOf namesOf)
+{
+    QSet<QString> names = stale;
+    for (const Options* table : tables) {
+        for (const QString& name : namesOf(*table))
+            names.insert(name);
+    }
+    return names;
+}
+
+/// Takes into @p result the plain options that another instance changed in the file, where this one has left
+/// them as it read them.
+void takeTheirOptions(Options& result, const Options& ours, const Options& theirs)
+{
+    const Options& asRead = *store().asRead;
+    const Options& fileSynced = store().fileSynced;
+    QSet<QString>& stale = store().stale;
+    const auto optionsOf = [](const Options& table) { return table.options().keys(); };
+    for (const QString& name : namesIn(stale, {&theirs, &fileSynced}, optionsOf)) {
+        const auto isChanged = [&](const Options& now, const Options& then) {
+            return now.contains(name) != then.contains(name) ||
+                   (now.contains(name) && now.option(name) != then.option(name));
+        };
+        if (isChanged(ours, asRead)) {
+            stale.remove(name);
+            continue;
+        }
+        if (!isChanged(theirs, fileSynced) && !stale.contains(name))
+            continue;
+        stale.insert(name);
+        Option option = result.options().value(name);
+        if (theirs.contains(name)) {
+            const Option stored = theirs.option(name);
+            option.setRaw(stored.raw()).setFlags(stored.flags()).setComments(stored.comments());
+        } else {
+            option.restoreDefault();
+        }
+        result.set(name, option);
+    }
+}
+
+/// The same for the special options, whose lists are taken whole.
+void takeTheirSpecialOptions(Options& result, const Options& ours, const Options& theirs)
+{
+    const Options& asRead = *store().asRead;
+    const Options& fileSynced = store().fileSynced;
+    QSet<QString>& stale = store().staleSpecial;
+    const auto specialOptionsOf = [](const Options& table) { return table.specialOptions().keys(); };
+    for (const QString& name : namesIn(stale, {&theirs, &fileSynced}, specialOptionsOf)) {
+        if (ours.specialOptions(name) != asRead.specialOptions(name)) {
+            stale.remove(name);
+            continue;
+        }
+        if (theirs.specialOptions(name) == fileSynced.specialOptions(name) && !stale.contains(name))
+            continue;
+        stale.insert(name);
+        result.clearSpecialOptions(name);
+        for (const Option& option : theirs.specialOptions(name))
+            result.add(name, option);
+    }
+}
+
+/// Returns the options to be written: @p ours, but with what another instance changed in the file, where
+/// this one has left the option as it read it. Where both changed an option, the one that writes last has the
+/// last word.
+Options merged(const Options& ours, const Options& theirs)
+{
+    Options result = ours;
+    if (store().asRead) {
+        takeTheirOptions(result, ours, theirs);
+        takeTheirSpecialOptions(result, ours, theirs);
+    }
+    return result;
+}
+
 } // namespace
 
 Options& OptionStore::get()
@@ -103,6 +198,11 @@ File OptionStore::file()
 
 void OptionStore::setFile(const File& file)
 {
+    if (file != store().file) {
+        store().asRead.reset();
+        store().stale.clear();
+        store().staleSpecial.clear();
+    }
     store().file = file;
     if (file.localName().startsWith(u'.'))
         file.setHidden();
@@ -113,7 +213,13 @@ bool OptionStore::read()
     ResourceFile resources(file());
     const QDomElement element = resources.read(XmlNames::options);
     store().error = resources.error();
-    return readOptions(element, get());
+    const bool found = readOptions(element, get());
+    store().asRead = get();
+    store().fileSynced = Options();
+    readOptions(element, store().fileSynced);
+    store().stale.clear();
+    store().staleSpecial.clear();
+    return found;
 }
 
 XmlError OptionStore::error()
@@ -126,11 +232,20 @@ bool OptionStore::write()
     if (file().isEmpty())
         return false;
 
+    // Another instance may have written the file since this one read it.
     ResourceFile resources(file());
     Options stored;
     readOptions(resources.read(XmlNames::options), stored);
-    if (QDomDocument document; differs(get(), stored) && !resources.replace(optionsElement(get(), document)))
-        return false;
+    const Options written = merged(get(), stored);
+    if (differs(written, stored)) {
+        QDomDocument document;
+        const QDomElement element = optionsElement(written, document);
+        if (!resources.replace(element))
+            return false;
+        stored = Options();
+        readOptions(element, stored);
+    }
+    store().fileSynced = stored;
 
     // The others have handed over their elements by now, at the end as in a dialog.
     return resources.commit();

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] static XmlError error();
 
     /// Writes the stored options that are not at their defaults, unless the file holds just these, and what
-    /// the other owners of a held file have handed over.
+    /// the other owners of a held file have handed over. What another instance changed in the file since
+    /// stays, unless this one changed that option too since it read the file.
     static bool write();
 
     /// Reads an "Options" element into @p options. Returns false for a null element.

@@ -1,8 +1,10 @@
 #include "files/XmlFileList.h"
 #include "files/XmlPathHistory.h"
+#include "foundation/ResourceFile.h"
 #include "support/CvsRepository.h"
 #include "support/TestApplication.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,6 +129,25 @@ private slots:
         QVERIFY(!restored[0].isValid() && restored[1].isValid());
         QVERIFY(restored[1].time() == 5'000'000'000 && restored[1].flags() == 5);
         QCOMPARE(restored[1].properties(), records[1].properties());
+    }
+
+    void keepsWhatAnotherInstanceAddedOrRemoved()
+    {
+        m_files.write("rc", R"(<Resources><FileList><record file="a" time="1"/><record file="b" time="2"/>
+            </FileList></Resources>)");
+        ResourceFile::hold(m_files.file("rc"));
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        XmlFileList list;
+        QCOMPARE(namesOf(list.records()), "a b");
+
+        // The other instance, on the same file, forgets "b", opens "c", and quits first.
+        m_files.write("rc", R"(<Resources><FileList><record file="a" time="1"/><record file="c" time="3"/>
+            </FileList></Resources>)");
+        list.add("d");
+        QVERIFY(list.write());
+        QCOMPARE(namesOf(list.records()), "a c d");
+        QVERIFY(ResourceFile::release());
+        QCOMPARE(namesOf(XmlFileList().records()), "a c d");
     }
 
     void anEmptiedListStaysEmpty()

@@ -1,8 +1,15 @@
 #include "CapturedOutput.h"
 #include "ScratchDirectory.h"
 #include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <array>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +166,55 @@ private slots:
         scratch.write("rc", marked);
         QVERIFY(OptionStore::write());
         QCOMPARE(scratch.read("rc"), marked);
+    }
+
+    void twoInstancesKeepWhatEachChanged_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<int>("tabSize");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("another option") << "AUTOHIDE_CURSOR_DELAY" << 4 << 9;
+        QTest::newRow("the same option") << "TAB_SIZE" << 4 << 5;
+    }
+
+    void twoInstancesKeepWhatEachChanged()
+    {
+        QFETCH(QString, theirs);
+        const ScratchDirectory scratch;
+        const File file = scratch.write("rc");
+        OptionStore::setFile(file);
+        restart();
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        OptionStore::read();
+
+        // The other instance starts with this one, changes an option once this one has written its own
+        // (an Ok in the configuration dialog), and quits before it.
+        std::array<int, 2> okGiven{};
+        QVERIFY(::pipe(okGiven.data()) == 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            char ok = 0;
+            const bool given = ::read(okGiven[0], &ok, 1) == 1;
+            OptionStore::get().set(theirs, theirs == "TAB_SIZE" ? 5 : 9);
+            _exit(given && OptionStore::write() && ResourceFile::release() ? 0 : 1);
+        }
+        OptionStore::get().set("TAB_SIZE", 4);
+        QVERIFY(OptionStore::write());
+        QVERIFY(::write(okGiven[1], "y", 1) == 1);
+        int status = 0;
+        waitpid(other, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        // The one that quits last has the last word for the options that it changed.
+        QVERIFY(OptionStore::write());
+        QVERIFY(ResourceFile::release());
+        restart();
+        QVERIFY(OptionStore::read());
+        QTEST(OptionStore::get().get<int>("TAB_SIZE"), "tabSize");
+        QTEST(OptionStore::get().get<int>("AUTOHIDE_CURSOR_DELAY"), "delay");
+        ::close(okGiven[0]);
+        ::close(okGiven[1]);
     }
 
     void readsTheOlderFormButNoDamagedFile()

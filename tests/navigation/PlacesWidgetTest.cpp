@@ -1,6 +1,7 @@
 #include "Gestures.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/ResourceFile.h"
+#include "foundation/XmlNames.h"
 #include "framework/WarningDialog.h"
 #include "navigation/BaseFileIconProvider.h"
 #include "navigation/path/PathEditor.h"
@@ -18,6 +19,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,6 +217,38 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000), QFile::FileModificationTime));
         quit();
         QCOMPARE(resourceFile().lastModified(), 1000);
+    }
+
+    void keepsWhatAnotherInstanceAddedOrRemoved()
+    {
+        addFolders({"a", "b"});
+        quit();
+        ResourceFile::hold(resourceFile());
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        start();
+        QCOMPARE(column(), "Home a b");
+
+        // The other instance, on the same file, removes "b", adds "c", and quits first.
+        QFile file(resourceFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(&file));
+        file.close();
+        QDomElement places = document.documentElement().firstChildElement(XmlNames::fileInfoList);
+        LocalFileInfo::List theirs(places);
+        theirs.removeLast();
+        theirs.append(LocalFileInfo(BaseFileInfo::fromDisk(folder("c"))));
+        document.documentElement().replaceChild(theirs.domElement(document), places);
+        QSaveFile other(resourceFile());
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(document.toByteArray());
+        QVERIFY(other.commit());
+
+        addFolders({"d"});
+        quit();
+        QVERIFY(ResourceFile::release());
+        start();
+        QCOMPARE(column(), "Home a c d");
     }
 
     void dragLandsOnItsLineAndIsNoClick()

@@ -3,6 +3,7 @@
 #include "files/DefaultFolders.h"
 #include "files/LocalFileInfo.h"
 #include "foundation/DebugOutput.h"
+#include "foundation/ListMerge.h"
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
 #include "foundation/Singleton.h"
@@ -331,6 +332,7 @@ void PlacesWidget::_read()
 {
     DebugOutput::write("PlacesWidget::_read.\n");
     clear();
+    m_synced.emplace();
     if (!m_dbFile.exists())
         return;
 
@@ -339,7 +341,15 @@ void PlacesWidget::_read()
     if (!resourceFile.error().message().isEmpty())
         DebugOutput::trace(1, resourceFile.error());
 
-    for (const LocalFileInfo& entry : LocalFileInfo::List(element)) {
+    const LocalFileInfo::List stored(element);
+    _show(stored);
+    m_synced.emplace(_entries(), stored);
+}
+
+void PlacesWidget::_show(const LocalFileInfo::List& entries)
+{
+    clear();
+    for (const LocalFileInfo& entry : entries) {
         if (entry.hasFlag(LocalFileInfo::SEPARATOR))
             _addSeparator();
         else
@@ -348,25 +358,44 @@ void PlacesWidget::_read()
     }
 }
 
-void PlacesWidget::_write() const
+LocalFileInfo::List PlacesWidget::_entries() const
 {
-    DebugOutput::write("PlacesWidget::_write.\n");
-    if (m_dbFile.isEmpty())
-        return DebugOutput::write("PlacesWidget::write - no file.\n");
-
     LocalFileInfo::List entries;
     for (const PlacesWidgetItem* item : m_column->items()) {
         LocalFileInfo& entry = entries.emplace_back(item->fileInfo());
         entry.setAlias(item->label());
         entry.setFlags(item->flags());
     }
+    return entries;
+}
 
+void PlacesWidget::_write()
+{
+    DebugOutput::write("PlacesWidget::_write.\n");
+    if (m_dbFile.isEmpty())
+        return DebugOutput::write("PlacesWidget::write - no file.\n");
+
+    // Another instance may have added or removed places since: they stay added or removed, and are shown.
     ResourceFile resourceFile(m_dbFile);
     const QDomElement stored = resourceFile.read(XmlNames::fileInfoList);
-    if (stored.isNull() || LocalFileInfo::List(stored) != entries) {
+    const LocalFileInfo::List theirs(stored);
+    LocalFileInfo::List entries = _entries();
+    if (m_synced) {
+        const auto place = [](const LocalFileInfo& entry) {
+            return entry.hasFlag(LocalFileInfo::SEPARATOR) ? QString() : QString(entry.file());
+        };
+        const LocalFileInfo::List merged =
+            ListMerge::merged(entries, m_synced->first, theirs, m_synced->second, place);
+        if (merged.size() != entries.size() || !std::ranges::equal(merged, entries)) {
+            _show(merged);
+            entries = _entries();
+        }
+    }
+    if (stored.isNull() || theirs != entries) {
         QDomDocument document;
         resourceFile.replace(entries.domElement(document));
     }
+    m_synced.emplace(entries, entries);
 }
 
 void PlacesWidget::_addDefaultPlaces()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/BaseFileInfo.h"
+#include "files/LocalFileInfo.h"
 #include "foundation/Counter.h"
 #include "foundation/File.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class BaseFileIconProvider;
 class PlacesActions;
@@ -80,7 +82,9 @@ private:
     void _saveConfiguration();
     void _setDBFile(const File& file);
     void _read();
-    void _write() const;
+    void _write();
+    void _show(const LocalFileInfo::List& entries);
+    [[nodiscard]] LocalFileInfo::List _entries() const;
     void _addDefaultPlaces();
 
     PlacesColumn* m_column;
@@ -88,6 +92,10 @@ private:
     PlacesToolTipWidget* m_toolTip;
     QPointer<BaseFileIconProvider> m_iconProvider;
     File m_dbFile;
+
+    /// The places as this panel, and as the file, held them when they were last read or written; none
+    /// before: what differs from them is what was changed since, here or by another instance.
+    std::optional<std::pair<LocalFileInfo::List, LocalFileInfo::List>> m_synced;
 
     /// Where the line is drawn that shows where a drag would land, while one is over the panel.
     std::optional<int> m_dropLine;
