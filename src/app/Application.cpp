@@ -9,6 +9,7 @@
 #include "files/XmlFileList.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/Util.h"
+#include "foundation/server/ApplicationManager.h"
 #include "framework/QuestionDialog.h"
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
@@ -26,10 +27,13 @@ bool Application::initApplicationManager()
 {
     DebugOutput::write("Application::initApplicationManager.\n");
 
+    // The normal form leaves out an option that could not take its value, which has to be refused.
     CommandLineParser parser = commandLineParser(_arguments());
-    for (QString& orphan : parser.orphans())
-        orphan = File(orphan).expand();
-    _setArguments(parser.arguments());
+    if (Server::ApplicationManager::argumentError(parser).isEmpty()) {
+        for (QString& orphan : parser.orphans())
+            orphan = File(orphan).expand();
+        _setArguments(parser.arguments());
+    }
 
     return BaseApplication::initApplicationManager();
 }

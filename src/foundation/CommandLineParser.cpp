@@ -13,6 +13,13 @@ bool looksLikeSwitch(const QString& argument)
     return argument.startsWith(u'-');
 }
 
+bool isNumber(const QString& argument)
+{
+    bool isNumber = false;
+    (void)argument.toDouble(&isNumber);
+    return isNumber;
+}
+
 /// Returns the tag and the switch that answer to @p name among the flags or the options of all groups.
 template <typename Groups, typename Member>
 auto findSwitch(Groups& groups, Member switches, const QString& name)
@@ -98,10 +105,14 @@ private:
 
         if (value.isEmpty() || looksLikeSwitch(value)) {
             _trace("expected argument of type " + option.type + " after option " + tag.longName());
+            option.refused = value.isEmpty() && !m_pending.isEmpty() && isNumber(m_pending.first())
+                                 ? m_pending.first()
+                                 : value;
             return;
         }
         _set(option);
         option.value = value;
+        option.refused.reset();
     }
 
     /// Only the plain arguments after the last switch count.
@@ -222,6 +233,12 @@ QString CommandLineParser::option(const QString& name) const
 {
     const auto* const option = findSwitch(m_groups, &Group::options, name);
     return option ? option->second.value : QString();
+}
+
+std::optional<QString> CommandLineParser::refusedValue(const QString& name) const
+{
+    const auto* const option = findSwitch(m_groups, &Group::options, name);
+    return option ? option->second.refused : std::nullopt;
 }
 
 CommandLineArguments CommandLineParser::arguments() const

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <map>
+#include <optional>
 
 /// Knows the flags and options that the program accepts, finds them in an argument list, and prints the
 /// help. Parsing never fails: what is unknown or misplaced is ignored, with a warning if asked for.
@@ -63,6 +64,11 @@ public:
     [[nodiscard]] bool hasOption(const QString& name) const { return !option(name).isEmpty(); }
     [[nodiscard]] QString option(const QString& name) const;
 
+    /// Returns what the option @p name was last given and could not take: a value that looks like a
+    /// switch, such as "-1", or an empty text when none followed. Nothing when it took its value or was
+    /// not named.
+    [[nodiscard]] std::optional<QString> refusedValue(const QString& name) const;
+
     /// Returns the plain arguments that follow the last switch: the files to open.
     [[nodiscard]] const QStringList& orphans() const { return m_orphans; }
     [[nodiscard]] QStringList& orphans() { return m_orphans; }
@@ -90,6 +96,7 @@ private:
 
         QString type;
         QString value;
+        std::optional<QString> refused;
     };
 
     struct Group

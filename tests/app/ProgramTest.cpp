@@ -150,22 +150,36 @@ private slots:
 
     void refusesAPortThatIsNone_data()
     {
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Screen>("screen");
-        QTest::newRow("display") << Screen::Present;
-        QTest::newRow("no display") << Screen::Absent;
-        QTest::newRow("unreachable display") << Screen::Unreachable;
+        QTest::addColumn<QByteArray>("refusal");
+        const QStringList word{"--server-port", "abc"};
+        const QByteArray invalid = "invalid value 'abc'";
+        QTest::newRow("a word, display") << word << Screen::Present << invalid;
+        QTest::newRow("a word, no display") << word << Screen::Absent << invalid;
+        QTest::newRow("a word, unreachable display") << word << Screen::Unreachable << invalid;
+        QTest::newRow("negative, display")
+            << QStringList{"--server-port", "-1"} << Screen::Present << QByteArray("invalid value '-1'");
+        QTest::newRow("negative and joined, no display")
+            << QStringList{"--server-port=-1"} << Screen::Absent << QByteArray("invalid value '-1'");
+        QTest::newRow("none, display")
+            << QStringList{"--server-port"} << Screen::Present << QByteArray("missing value");
+        QTest::newRow("none before a file, unreachable display")
+            << QStringList{"--server-port", "--replace", "file"} << Screen::Unreachable
+            << QByteArray("missing value");
     }
     void refusesAPortThatIsNone()
     {
+        QFETCH(QStringList, arguments);
         QFETCH(Screen, screen);
+        QFETCH(QByteArray, refusal);
         QProcess program;
         program.setProcessEnvironment(environmentFor(screen));
-        program.start(QUORLEND_PROGRAM, {"--server-port", "abc"});
+        program.start(QUORLEND_PROGRAM, arguments);
         QVERIFY(program.waitForFinished(patience));
         QVERIFY(program.exitStatus() == QProcess::NormalExit && program.exitCode() != 0);
-        QCOMPARE(
-            program.readAllStandardError(),
-            "quorlend: invalid value 'abc' for option --server-port: a port is a number from 1 to 65535\n");
+        QCOMPARE(program.readAllStandardError(),
+                 "quorlend: " + refusal + " for option --server-port: a port is a number from 1 to 65535\n");
         QCOMPARE(program.readAllStandardOutput(), "");
         QVERIFY(!QFile::exists(QDir::home().filePath(".quorlendrc")));
     }

@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("help") << "file -h" << false;
         QTest::newRow("version") << "--no-server --version" << false;
         QTest::newRow("refused") << "--server-port abc" << false;
+        QTest::newRow("refused, as nothing follows") << "--server-port" << false;
         QTest::newRow("abort") << "-q" << false;
         QTest::newRow("abort and replace") << "--abort --replace" << true;
         QTest::newRow("abort without a server") << "--abort --no-server" << true;
@@ -162,37 +163,51 @@ private slots:
 
     void refusesAPortThatIsNone_data()
     {
-        QTest::addColumn<QString>("port");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("word") << "abc" << true;
-        QTest::newRow("too large") << "70000" << true;
-        QTest::newRow("one too large") << "65536" << true;
-        QTest::newRow("zero") << "0" << true;
-        QTest::newRow("number and more") << "80x" << true;
-        QTest::newRow("smallest") << "1" << false;
-        QTest::newRow("largest") << "65535" << false;
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("refused");
+        const QString missing = "missing value";
+        QTest::newRow("word") << "--server-port abc"
+                              << "abc";
+        QTest::newRow("too large") << "--server-port 70000"
+                                   << "70000";
+        QTest::newRow("one too large") << "--server-port 65536"
+                                       << "65536";
+        QTest::newRow("zero") << "--server-port 0"
+                              << "0";
+        QTest::newRow("number and more") << "--server-port 80x"
+                                         << "80x";
+        QTest::newRow("negative") << "--server-port -1"
+                                  << "-1";
+        QTest::newRow("negative, joined") << "--server-port=-1"
+                                          << "-1";
+        QTest::newRow("nothing after it") << "--server-port" << missing;
+        QTest::newRow("a switch after it") << "--server-port --replace" << missing;
+        QTest::newRow("refused, then given") << "--server-port -1 --server-port 80" << QString();
+        QTest::newRow("smallest") << "--server-port 1" << QString();
+        QTest::newRow("largest") << "--server-port=65535" << QString();
     }
 
     void refusesAPortThatIsNone()
     {
-        QFETCH(QString, port);
-        QFETCH(bool, refused);
+        QFETCH(QString, given);
+        QFETCH(QString, refused);
         const ScratchDirectory scratch;
         OptionStore::setFile(scratch / "rc");
         QString error;
         {
-            TestApplication application(calledWith("--no-server --server-port " + port));
+            TestApplication application(calledWith("--no-server " + given));
             bool runs = false;
             error = outputOf([&] { runs = application.initApplicationManager(); }, stderr);
-            QCOMPARE(runs, !refused);
-            QCOMPARE(application.exitCode() != 0, refused);
+            QCOMPARE(runs, refused.isNull());
+            QCOMPARE(application.exitCode() != 0, !refused.isNull());
         }
         OptionStore::setFile({});
 
-        const QString message =
-            "test: invalid value '%1' for option --server-port: a port is a number from 1 to 65535\n";
-        QCOMPARE(error, refused ? message.arg(port) : QString());
-        QCOMPARE((scratch / "rc").exists(), !refused);
+        const QString rule = "for option --server-port: a port is a number from 1 to 65535\n";
+        const QString message = refused == "missing value" ? "test: missing value " + rule
+                                                           : "test: invalid value '" + refused + "' " + rule;
+        QCOMPARE(error, refused.isNull() ? QString() : message);
+        QCOMPARE((scratch / "rc").exists(), refused.isNull());
     }
 
     void changesOfConfigurationAreFollowed()

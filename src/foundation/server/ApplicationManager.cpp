@@ -83,10 +83,15 @@ CommandLineParser ApplicationManager::commandLineParser(const CommandLineArgumen
 
 QString ApplicationManager::argumentError(const CommandLineParser& parser)
 {
-    const QString port = parser.option("--server-port");
+    const QString rule = tr("a port is a number from 1 to 65535");
+    const std::optional<QString> refused = parser.refusedValue("--server-port");
+    if (refused && refused->isEmpty())
+        return tr("missing value for option --server-port: %1").arg(rule);
+
+    const QString port = refused.value_or(parser.option("--server-port"));
     if (port.isEmpty() || toPort(port))
         return {};
-    return tr("invalid value '%1' for option --server-port: a port is a number from 1 to 65535").arg(port);
+    return tr("invalid value '%1' for option --server-port: %2").arg(port, rule);
 }
 
 void ApplicationManager::setApplicationName(const QString& name)
@@ -194,16 +199,22 @@ void ApplicationManager::_serverConnectionClosed()
 void ApplicationManager::_runAlone()
 {
     DebugOutput::write("ApplicationManager::_runAlone.\n");
-    if (!m_client.isConnected())
-        m_socket.abort();
     if (m_state != AWAITING_REPLY)
         return;
 
     // With nobody to end, "--abort" has done its job: it must not open a window.
-    if (commandLineParser(m_arguments).hasFlag("--abort"))
+    if (commandLineParser(m_arguments).hasFlag("--abort")) {
         _settle(DEAD, ServerCommand(m_id, ServerCommand::DENIED));
-    else
-        _settle(ALIVE, ServerCommand(m_id, ServerCommand::ACCEPTED));
+        return;
+    }
+    _settle(ALIVE, ServerCommand(m_id, ServerCommand::ACCEPTED));
+
+    // The server may only be slow, or stopped. It answers the request when it comes round, as if this
+    // were a new start; what follows tells it that this instance runs, so that a later "--abort" or
+    // "--replace" reaches it too. A connection that is still being made asks in the same way once it is
+    // made.
+    if (m_client.isConnected())
+        m_client.sendCommand(ServerCommand(m_id, ServerCommand::REQUEST));
 }
 
 void ApplicationManager::_process(const ServerCommand& command)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <csignal>
+
 using namespace Server;
 
 namespace {
@@ -13,6 +15,9 @@ constexpr int patience = 60'000;
 
 /// When this is set, the test program runs as one instance of an application.
 constexpr const char* instanceVariable = "QUORLEND_TEST_INSTANCE";
+
+/// How many milliseconds such an instance waits for a verdict, if not for ever.
+constexpr const char* timeoutVariable = "QUORLEND_TEST_TIMEOUT";
 
 /// Prints each command that reaches it, with its files.
 class ReportingApplication : public TestApplication
@@ -41,10 +46,12 @@ protected:
 class Instance
 {
 public:
-    explicit Instance(quint16 port, const QStringList& arguments = {}, const QString& display = ":0")
+    explicit Instance(quint16 port, const QStringList& arguments = {}, const QString& display = ":0",
+                      int timeout = 2 * patience)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(instanceVariable, "1");
+        environment.insert(timeoutVariable, QString::number(timeout));
         environment.insert("DISPLAY", display);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -91,6 +98,8 @@ public:
     [[nodiscard]] bool runs() const { return m_process.state() == QProcess::Running; }
 
     void crash() { m_process.kill(); }
+
+    void signal(int number) const { ::kill(static_cast<pid_t>(m_process.processId()), number); }
 
 private:
     CustomProcess m_process;
@@ -208,6 +217,36 @@ private slots:
         QCOMPARE(second.next(), "");
     }
 
+    void abortAndReplaceReachAWindowThatTheServerWasTooSlowFor_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("abort") << "--abort"
+                               << "Denied";
+        QTest::newRow("replace") << "--replace"
+                                 << "Accepted";
+    }
+
+    void abortAndReplaceReachAWindowThatTheServerWasTooSlowFor()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, verdict);
+        Instance server(m_port);
+        QCOMPARE(server.next(), "Accepted");
+
+        server.signal(SIGSTOP);
+        Instance alone(m_port, {"/file"}, ":0", 100);
+        QCOMPARE(alone.next(), "Accepted");
+        server.signal(SIGCONT);
+        QCOMPARE(server.next(), "Raise /file");
+
+        Instance later(m_port, {flag});
+        QCOMPARE(later.next(), verdict);
+        QCOMPARE(server.next(), "Abort");
+        QCOMPARE(alone.next(), "Abort");
+        QVERIFY(server.ends() && alone.ends());
+    }
+
     void survivorsElectANewServer()
     {
         Instance server(m_port);
@@ -313,7 +352,7 @@ int main(int argc, char** argv)
     }
 
     ReportingApplication application(CommandLineArguments(argc, argv));
-    OptionStore::get().set("SERVER_TIMEOUT_DELAY", 2 * patience);
+    OptionStore::get().set("SERVER_TIMEOUT_DELAY", qEnvironmentVariableIntValue(timeoutVariable));
     return application.initApplicationManager() ? QCoreApplication::exec() : 1;
 }
 
