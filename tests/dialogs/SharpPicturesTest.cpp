@@ -4,13 +4,13 @@
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
 #include "support/gui/ModalAnswer.h"
+#include "support/gui/Renderings.h"
 #include "widgets/FileDialog.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -44,34 +44,6 @@ QString shape(const QPixmap& pixmap)
     return QString("%1x%2 at %3").arg(pixmap.width()).arg(pixmap.height()).arg(pixmap.devicePixelRatio());
 }
 
-/// Returns @p icon as a view or a tool button paints it in a square of @p edge logical pixels.
-QImage painted(const QIcon& icon, int edge)
-{
-    QPixmap canvas(QSize(edge, edge) * density);
-    canvas.setDevicePixelRatio(density);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    icon.paint(&painter, 0, 0, edge, edge);
-    painter.end();
-    return canvas.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-/// Returns how far apart the two pictures of one size are: the mean difference of their channels, from 0
-/// to 255.
-double difference(const QImage& first, const QImage& second)
-{
-    qint64 sum = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 0; x < first.width(); ++x) {
-            const QRgb a = first.pixel(x, y);
-            const QRgb b = second.pixel(x, y);
-            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                   std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
-        }
-    }
-    return double(sum) / (4.0 * first.width() * first.height());
-}
-
 } // namespace
 
 class SharpPicturesTest : public QObject
@@ -99,13 +71,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("edge");
-        const QDir drawings(QT_TESTCASE_SOURCEDIR "/../resources/icons");
-        const QStringList names = drawings.entryList({"*.svg"});
+        const QStringList names = Renderings::drawnNames();
         QVERIFY(!names.isEmpty());
-        for (const QString& drawing : names) {
+        for (const QString& name : names) {
             // The sizes of menus, of the style's tool bars, and two that the tool bars' menu offers, the
             // larger of which is the icon view's as well.
-            const QString name = drawing.chopped(4) + ".png";
             for (const int edge : {16, 24, 32, 48})
                 QTest::addRow("%s, %d", qPrintable(name), edge) << name << edge;
         }
@@ -115,14 +85,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, edge);
-        // The drawing itself, in the screen's pixels, is the crisp picture.
-        const QString drawing = QT_TESTCASE_SOURCEDIR "/../resources/icons/" + name.chopped(4) + ".svg";
-        const QImage crisp = QIcon(drawing)
-                                 .pixmap(QSize(edge, edge) * density, 1)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // A rendering of other pixels, scaled, is a little or a lot apart: between 0.03 and 5.5.
-        const double apart = difference(painted(IconEngine::get(name), edge), crisp);
+        const double apart = Renderings::difference(Renderings::painted(IconEngine::get(name), edge, density),
+                                                    Renderings::drawn(name, int(edge * density)));
         QVERIFY2(apart < 0.01, qPrintable(QString::number(apart)));
     }
 
