@@ -92,6 +92,11 @@ void ScrollObject::_glideAfter(QKeyEvent* event)
     int to = from;
     {
         const QSignalBlocker blocker(bar);
+
+        // The area looks from where a glide on its way will end: the item it is going to show may be out of
+        // sight yet, and a key that cannot move the item further must leave that glide to end there.
+        if (isScrolling() && bar == m_bar)
+            bar->setValue(std::clamp(m_start + m_distance, bar->minimum(), bar->maximum()));
         m_isPassingKey = true;
         QCoreApplication::sendEvent(m_area, event);
         m_isPassingKey = false;

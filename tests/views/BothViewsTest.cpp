@@ -321,6 +321,39 @@ private slots:
         QCOMPARE(pressPageKeys(keys), jumps);
     }
 
+    void aPageKeyThatCannotMoveTheCurrentRowLetsTheGlideEnd_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("down from the top") << QStringList(4, "PgDown");
+        QTest::newRow("up from the end") << (QStringList{"Ctrl+End"} << QStringList(6, "PgUp"));
+    }
+    void aPageKeyThatCannotMoveTheCurrentRowLetsTheGlideEnd()
+    {
+        // Three pages or so, so that the last keys find the current row at an end.
+        QFETCH_GLOBAL(bool, icons);
+        QFETCH(QStringList, keys);
+        m_model->set(Entry::numbered(icons ? 100 : 60));
+        m_application->configure("SMOOTH_SCROLLING_DURATION", 1000);
+        QScrollBar* bar = m_view->verticalScrollBar();
+        const ScrollObject* scroller = m_view->findChild<ScrollObject*>();
+        clickRow(*m_view, m_model->index(0, 0));
+
+        // Each key comes while the glide of the one before is on its way.
+        for (const QString& key : keys) {
+            const int before = bar->value();
+            QTest::keySequence(m_view.get(), QKeySequence(key));
+            QVERIFY(
+                QTest::qWaitFor([&] { return bar->value() != before || !scroller->isScrolling(); }, 60'000));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !scroller->isScrolling(); }, 60'000));
+
+        // The view itself finds nothing to scroll to show the current row.
+        const int end = bar->value();
+        m_view->scrollTo(m_view->currentIndex());
+        QVERIFY2(bar->value() == end,
+                 qPrintable(currentName(*m_view) + " out of sight at " + QString::number(end)));
+    }
+
     void theDialogFindsWhatIsTyped()
     {
         clickRow(*m_view, m_model->row("alpha"));
