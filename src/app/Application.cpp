@@ -61,8 +61,10 @@ bool Application::realizeWidget()
     m_mainWindow->show();
     m_shutdown = new Shutdown(*m_mainWindow, this);
 
+    // A name of nothing that is there is refused, and the window shows where the program was started instead.
     const QString file = commandLineParser(_arguments()).orphans().value(0, Util::workingDirectory());
-    m_mainWindow->open(FileRecord(file));
+    if (!m_mainWindow->open(FileRecord(file)) && file != Util::workingDirectory())
+        m_mainWindow->open(FileRecord(Util::workingDirectory()));
 
     emit configurationChanged();
     return true;

@@ -121,18 +121,19 @@ MainWindow::MainWindow(Application& application)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::open(const FileRecord& record)
+bool MainWindow::open(const FileRecord& record)
 {
     DebugOutput::write("MainWindow::open.\n");
 
     File file = record.file();
     if (file.isEmpty())
         file = FileDialog(this).selectFile(m_browser->path()).getFile();
-    if (file.isEmpty())
-        return;
+    if (file.isEmpty() || !_isThere(file.expand(), tr("Path '%1' is invalid. <Open> canceled.")))
+        return false;
 
     m_browser->setFile(file);
     _setFile(file);
+    return true;
 }
 
 void MainWindow::clearCache()
@@ -199,17 +200,25 @@ void MainWindow::_reload()
 
 void MainWindow::_go(const File& location)
 {
-    const File file = location.expand();
-    const File directory = file.path();
-    if (!directory.exists()) {
-        InformationDialog(this, tr("Path '%1' is invalid. <Reload> canceled.").arg(directory))
-            .centerOnParent()
-            .exec();
+    // A name typed in the location bar is read as the user sees it: below the directory shown.
+    const File file = location.addPath(m_browser->path()).expand();
+    if (!_isThere(file, tr("Path '%1' is invalid. <Reload> canceled.")))
         return;
-    }
 
-    DebugOutput::trace(1, "MainWindow::_reload - file: ", directory);
+    DebugOutput::trace(1, "MainWindow::_reload - file: ", file.path());
     m_browser->setFile(file);
+}
+
+bool MainWindow::_isThere(const File& file, const QString& refusal)
+{
+    if (file.exists())
+        return true;
+
+    // The browser would show the directory that holds a missing file as if the file were in it, and a missing
+    // directory as an empty one. The name is what is missing: the file's directory when that is gone too.
+    const File directory = file.path();
+    InformationDialog(this, refusal.arg(directory.exists() ? file : directory)).centerOnParent().exec();
+    return false;
 }
 
 void MainWindow::_setFile(const File& name)

@@ -45,8 +45,9 @@ public:
     [[nodiscard]] QAction* showLogAction() const { return m_showLogAction; }
 
 public slots:
-    /// Opens the file or directory of @p record, or asks for a file when it has none.
-    void open(const FileRecord& record = FileRecord());
+    /// Opens the file or directory of @p record, or asks for a file when it has none. Returns whether it is
+    /// shown: a name of nothing that is there is refused with a word, and a question can be cancelled.
+    bool open(const FileRecord& record = FileRecord());
 
     /// Forgets every remembered status and revision.
     void clearCache();
@@ -84,6 +85,9 @@ private:
     void _installPlaces();
     void _connectFrames();
     void _follow(CvsInterface& cvs);
+
+    /// Returns whether @p file is there to be shown; if not, says so with @p refusal, where %1 is the name.
+    bool _isThere(const File& file, const QString& refusal);
 
     Application& m_application;
     Cache m_cache;

@@ -33,6 +33,18 @@ void PathHistory::setPathList(const FileRecord::List& records)
     emit contentsChanged();
 }
 
+void PathHistory::remove(qsizetype index)
+{
+    DebugOutput::write("PathHistory::remove.\n");
+    if (index < 0 || index >= m_records.size())
+        return;
+
+    m_records.removeAt(index);
+    if (index < m_index || m_index == m_records.size())
+        m_index = std::max<qsizetype>(m_index - 1, 0);
+    emit contentsChanged();
+}
+
 void PathHistory::clear()
 {
     DebugOutput::write("PathHistory::clear.\n");

@@ -18,10 +18,15 @@ public:
     void add(const FileRecord& record);
     void addPath(const File& path) { add(FileRecord(path)); }
 
+    /// Forgets the record at @p index. The current one stays current; when it is the one forgotten, the one
+    /// after it becomes current, or the one before at the end.
+    void remove(qsizetype index);
+
     /// Replaces the history; its last record becomes current.
     void setPathList(const FileRecord::List& records);
     void clear();
 
+    [[nodiscard]] qsizetype size() const { return m_records.size(); }
     [[nodiscard]] bool hasPrevious() const { return m_index > 0; }
     [[nodiscard]] bool hasNext() const { return m_index + 1 < m_records.size(); }
 

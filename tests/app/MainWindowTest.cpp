@@ -10,6 +10,7 @@
 #include "files/XmlFileList.h"
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
+#include "foundation/Util.h"
 #include "framework/DockWidget.h"
 #include "framework/InformationDialog.h"
 #include "navigation/RecentFilesMenu.h"
@@ -286,6 +287,119 @@ private slots:
         program.press(Qt::Key_F5);
         QCOMPARE(notice.text(), "Path '/no/such' is invalid. <Reload> canceled.");
         QCOMPARE(program.browser().path(), QDir::homePath());
+    }
+
+    void aLocationIsTakenAsItIsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a directory below the one shown") << "sub" << QString() << "sub" << QString();
+        QTest::newRow("a file below the one shown") << "sub/file.c" << QString() << "sub"
+                                                    << "file.c";
+        QTest::newRow("no file below the one shown") << "nosuch"
+                                                     << "nosuch"
+                                                     << "." << QString();
+        QTest::newRow("no file in a directory") << "sub/nosuch"
+                                                << "sub/nosuch"
+                                                << "." << QString();
+        QTest::newRow("no file, named whole") << "%1/sub/nosuch"
+                                              << "sub/nosuch"
+                                              << "." << QString();
+        QTest::newRow("no directory to hold it") << "gone/nosuch"
+                                                 << "gone"
+                                                 << "." << QString();
+    }
+    void aLocationIsTakenAsItIsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QFETCH(QString, directory);
+        QFETCH(QString, file);
+        const QTemporaryDir top;
+        WorkingCopy(top.path()).write("sub/file.c", "");
+        const auto inTop = [&](const QString& name) { return File(QDir::cleanPath(top.filePath(name))); };
+
+        const RunningProgram program(top.path());
+        QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+        PathEditor& bar = program.browser().pathEditor();
+        QTest::mouseClick(bar.findChild<PathEditorSwitch*>(), Qt::LeftButton);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+        QTest::keyClicks(QApplication::focusWidget(), typed.arg(top.path()));
+
+        if (refused.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(notice.text(), QString("Path '%1' is invalid. <Reload> canceled.").arg(inTop(refused)));
+        }
+        QCOMPARE(program.browser().path(), inTop(directory));
+        QCOMPARE(bar.path(), File(file).addPath(inTop(directory)));
+    }
+
+    void aNameOfNothingIsNotOpened()
+    {
+        const QTemporaryDir top;
+        WorkingCopy(top.path()).write("sub/file.c", "");
+
+        // The first start shows where it was started, and says why.
+        auto atStart = ModalAnswer::clicking<InformationDialog>("Close");
+        const RunningProgram program(top.filePath("nosuch.c"));
+        QVERIFY(atStart.wait());
+        QCOMPARE(atStart.text(),
+                 QString("Path '%1' is invalid. <Open> canceled.").arg(top.filePath("nosuch.c")));
+        QCOMPARE(program.browser().path(), Util::workingDirectory());
+
+        // A second start's file arrives here.
+        auto later = ModalAnswer::clicking<InformationDialog>("Close");
+        program.window().open(FileRecord(top.filePath("sub/nosuch.c")));
+        QCOMPARE(later.text(),
+                 QString("Path '%1' is invalid. <Open> canceled.").arg(top.filePath("sub/nosuch.c")));
+        QCOMPARE(program.browser().path(), Util::workingDirectory());
+        program.window().open(FileRecord(top.filePath("sub/file.c")));
+        QCOMPARE(program.browser().pathEditor().path(), top.filePath("sub/file.c"));
+    }
+
+    void aDirectoryThatIsGoneLeavesTheHistory_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("back") << true;
+        QTest::newRow("forward") << false;
+    }
+    void aDirectoryThatIsGoneLeavesTheHistory()
+    {
+        QFETCH(bool, back);
+        const QTemporaryDir top;
+        const auto inTop = [&](const QString& name) { return File(top.filePath(name)); };
+        for (const char* name : {"a", "b", "c"})
+            QVERIFY(QDir(top.path()).mkdir(name));
+        const RunningProgram program(inTop("a"));
+        program.window().open(FileRecord(inTop("b")));
+        program.window().open(FileRecord(inTop("c")));
+        QAction* previous = program.browser().previousDirectoryAction();
+        QAction* next = program.browser().nextDirectoryAction();
+        if (!back) {
+            program.clickToolButton(previous);
+            program.clickToolButton(previous);
+            QCOMPARE(program.browser().path(), inTop("a"));
+        }
+
+        // Gone after it was shown, b is skipped, and said to be gone, once.
+        QVERIFY(QDir(inTop("b")).removeRecursively());
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        program.clickToolButton(back ? previous : next);
+        QVERIFY(notice.wait());
+        QCOMPARE(notice.text(), QString("Path '%1' is invalid. <Reload> canceled.").arg(inTop("b")));
+        QCOMPARE(program.browser().path(), inTop(back ? "a" : "c"));
+        QCOMPARE(program.browser().pathEditor().path(), inTop(back ? "a" : "c"));
+        QVERIFY(previous->isEnabled() != back && next->isEnabled() == back);
+
+        program.clickToolButton(back ? next : previous);
+        QCOMPARE(program.browser().path(), inTop(back ? "c" : "a"));
+        program.clickToolButton(back ? previous : next);
+        QCOMPARE(program.browser().path(), inTop(back ? "a" : "c"));
     }
 
     void theHandbookHasAPageForEachTopic()

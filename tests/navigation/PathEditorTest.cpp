@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -279,6 +281,77 @@ private slots:
                  QStringList({"/a", "/R&D", "/c"}));
         editor.selectNext();
         QCOMPARE(bar->moves.mid(2), QStringList({"/d", "/R&D", "/c"}));
+    }
+
+    void aGoneDirectoryLeavesTheHistory_data()
+    {
+        QTest::addColumn<int>("backFirst");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QStringList>("later");
+        using List = QStringList;
+        QTest::newRow("back past one")
+            << 0 << List{"c"} << false << true << List{"c", "b"} << "b" << List{"a"} << List{"d"};
+        QTest::newRow("back past two")
+            << 0 << List{"b", "c"} << false << true << List{"c", "b", "a"} << "a" << List() << List{"d"};
+        QTest::newRow("forward past two")
+            << 3 << List{"b", "c"} << true << true << List{"b", "c", "d"} << "d" << List{"a"} << List();
+        QTest::newRow("nothing left behind")
+            << 0 << List{"a", "b", "c"} << false << true << List{"c", "b", "a"} << "d" << List() << List();
+        QTest::newRow("far away") << 0 << List{"c"} << false << false << List{"c"} << "d"
+                                  << List{"a", "b", "c"} << List();
+    }
+    void aGoneDirectoryLeavesTheHistory()
+    {
+        QFETCH(int, backFirst);
+        QFETCH(QStringList, gone);
+        QFETCH(bool, forward);
+        QFETCH(bool, local);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, reached);
+        QFETCH(QStringList, earlier);
+        QFETCH(QStringList, later);
+
+        const QTemporaryDir top;
+        const auto named = [&](const QStringList& names) {
+            QStringList paths;
+            for (const QString& name : names)
+                paths << top.filePath(name);
+            return paths;
+        };
+        const auto texts = [](const QMenu& menu) {
+            QStringList entries;
+            for (const QAction* action : menu.actions())
+                entries << action->text();
+            return entries;
+        };
+        PathEditor& editor = bar->editor;
+        editor.setIsLocal(local);
+        bar->holder = [&](const File& path) {
+            if (path.exists())
+                editor.setPath(path);
+        };
+        for (const QString& path : named({"a", "b", "c", "d"})) {
+            QVERIFY(QDir().mkdir(path));
+            editor.setPath(path);
+        }
+        for (int step = 0; step < backFirst; ++step)
+            editor.selectPrevious();
+        for (const QString& path : named(gone))
+            QVERIFY(QDir().rmdir(path));
+
+        bar->moves.clear();
+        forward ? editor.selectNext() : editor.selectPrevious();
+        QCOMPARE(bar->moves, named(asked));
+        QCOMPARE(editor.path(), top.filePath(reached));
+        QCOMPARE(texts(editor.previousMenu()), named(earlier));
+        QCOMPARE(texts(editor.nextMenu()), named(later));
+        QCOMPARE(editor.hasPrevious(), !earlier.isEmpty());
+        QCOMPARE(editor.hasNext(), !later.isEmpty());
     }
 
     void prefixIsShownButNoPartOfThePath()

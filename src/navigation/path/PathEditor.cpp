@@ -173,9 +173,26 @@ bool PathEditor::_navigate(const File& path)
 
 void PathEditor::_navigateInHistory(qsizetype position)
 {
-    const qsizetype current = _historyPosition();
-    if (!_navigate(m_history->selectPath(position)))
-        m_history->selectPath(current);
+    qsizetype current = _historyPosition();
+    const bool back = position < current;
+    for (;;) {
+        const File target = m_history->selectPath(position);
+        if (_navigate(target))
+            return;
+
+        // Every later move would stop at a directory that has gone since it was shown, and go no further.
+        if (position == current || !m_bar->isLocal() || target.exists())
+            break;
+        m_history->remove(position);
+        if (back) {
+            --current;
+            --position;
+        }
+        if (position < 0 || position >= m_history->size())
+            break;
+    }
+    m_history->selectPath(current);
+    _updatePathMenus();
 }
 
 qsizetype PathEditor::_historyPosition() const

@@ -14,7 +14,8 @@ class XmlPathHistory;
 ///
 /// pathChanged() asks the holder to go where the user chose, and the holder answers with setPath() for
 /// what it then shows. Without an answer the bar and the history stay as they were: only directories that
-/// were shown enter the history.
+/// were shown enter the history. A directory of the history that is refused because it is gone leaves the
+/// history, and the move goes on to the nearest one in its direction that the holder takes.
 class PathEditor : public QStackedWidget, private Counter
 {
     Q_OBJECT

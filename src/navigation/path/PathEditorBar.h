@@ -31,6 +31,7 @@ public:
     void setPrefix(const QString& prefix, bool shown);
     void setDragEnabled(bool enabled);
     void setIsLocal(bool local);
+    [[nodiscard]] bool isLocal() const { return m_isLocal; }
 
     /// Returns the directory above the one shown; an empty name at a root.
     [[nodiscard]] File parentDirectory() const;

@@ -105,7 +105,7 @@ private slots:
     void aRowIsAsTallAsItsComment()
     {
         const QTemporaryDir directory;
-        const RunningProgram program(directory.filePath("file"));
+        const RunningProgram program(WorkingCopy(directory.path()).write("file", ""));
         RevisionFrame& frame = program.revisions();
 
         Revision::List history;
