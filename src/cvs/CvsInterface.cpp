@@ -180,12 +180,15 @@ bool CvsInterface::isCvsFile(const File& file) const
            m_entries->contains(file.sliced(slash + 1));
 }
 
-void CvsInterface::_addCommand(const CvsCommand& command)
+void CvsInterface::_addCommand(const CvsCommand& command, bool isPart)
 {
     if (m_windingDown)
         return;
 
-    m_waiting.append(command);
+    if (isPart)
+        m_waiting.prepend(command);
+    else
+        m_waiting.append(command);
     {
         const QScopedValueRollback hold(m_queueHeld, true);
         emit commandAdded(command);
@@ -226,6 +229,13 @@ void CvsInterface::_run(const CvsCommand& command)
     for (const File& directory : invocation.subdirectories) {
         if (!m_job->isAborted())
             _addCommand(partOf(command, directory));
+    }
+    // What follows the command, such as its status, is to find the text files added too.
+    if (!invocation.textFiles.isEmpty() && !m_job->isAborted()) {
+        CvsCommand textPart = makeCommand(CvsCommand::ADD, {command.argument(0)});
+        for (const File& file : invocation.textFiles)
+            textPart << file;
+        _addCommand(textPart, true);
     }
     m_job->start(invocation);
 }

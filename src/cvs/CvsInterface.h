@@ -125,7 +125,8 @@ signals:
     void woundDown();
 
 private:
-    void _addCommand(const CvsCommand& command);
+    /// Queues @p command last, or, when it is part of the running one, first.
+    void _addCommand(const CvsCommand& command, bool isPart = false);
     void _runQueue();
     void _run(const CvsCommand& command);
     /// cvs is handed the local names of its operands, which QProcess keeps while it runs: made one by one

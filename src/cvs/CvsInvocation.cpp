@@ -3,6 +3,7 @@
 #include "cvs/AdministrativeFiles.h"
 #include "foundation/DebugOutput.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -16,6 +17,27 @@ namespace {
 
 /// From this many operands in one directory on, one listing of it is cheaper than a look at each.
 constexpr qsizetype operandsForAListing = 32;
+
+/// How much of a file tells whether it is text.
+constexpr qint64 textSample = 8 * 1024;
+
+/// Whether @p file is a file whose first bytes hold one that no text encoding gives a character or a line
+/// layout: a null, another control character of ASCII that text does not use, or DEL. Stored as text, it
+/// would have its keywords expanded and its line ends changed, which rewrites the user's own copy.
+bool isBinary(const File& file)
+{
+    // A pipe would keep the reading waiting.
+    QFile contents(file);
+    if (!QFileInfo(file).isFile() || !contents.open(QIODevice::ReadOnly))
+        return false;
+
+    const QByteArray sample = contents.read(textSample);
+    return std::ranges::any_of(sample, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool isLayout = (code >= '\b' && code <= '\r') || code == '\x1a' || code == '\x1b';
+        return (code < 0x20 && !isLayout) || code == 0x7f;
+    });
+}
 
 /// Returns the names in @p directory that are directories, or links to one, from a single listing;
 /// nothing if it cannot be listed.
@@ -106,6 +128,27 @@ CvsInvocation onAllOperands(const CvsCommand& command, const QStringList& option
     return invocation(command.argument(0), options, names);
 }
 
+/// Text and binary files need runs of their own: this one takes the binary ones, if there are any.
+CvsInvocation add(const CvsCommand& command)
+{
+    File::List binaryFiles;
+    File::List textFiles;
+    for (const File file : command.files())
+        (isBinary(file.addPath(command.argument(0))) ? binaryFiles : textFiles).append(file);
+
+    const bool takesBinaries = !binaryFiles.isEmpty();
+    QStringList names;
+    for (const File& file : takesBinaries ? binaryFiles : textFiles)
+        names.append(file.expand().localName());
+    CvsInvocation result = invocation(command.argument(0),
+                                      takesBinaries ? QStringList{"add", "-kb"} : QStringList{"add"}, names);
+    if (takesBinaries) {
+        result.binaryFiles = binaryFiles;
+        result.textFiles = textFiles;
+    }
+    return result;
+}
+
 CvsInvocation query(const CvsCommand& command, const QStringList& options)
 {
     CvsInvocation result = invocation(command.argument(0), options, Operands(command).plainNames);
@@ -167,7 +210,7 @@ CvsInvocation CvsInvocation::of(const CvsCommand& command)
     case CvsCommand::UPDATE:
         return splitByDirectory(command, {"update"}, "CvsInterface::_runUpdateCommand");
     case CvsCommand::ADD:
-        return onAllOperands(command, {"add"});
+        return add(command);
     case CvsCommand::REMOVE:
         return onAllOperands(command, {"remove"});
     case CvsCommand::COMMIT:

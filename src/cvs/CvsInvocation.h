@@ -20,4 +20,10 @@ struct CvsInvocation
 
     /// The directories among the files of an update or commit, each of which takes a command of its own.
     File::List subdirectories;
+
+    /// The files that an add takes as binary, as their first bytes are no text.
+    File::List binaryFiles;
+    /// The other files of an add that takes binary ones too. cvs takes the two kinds in separate runs, so
+    /// these take a command of their own, which has to run next.
+    File::List textFiles;
 };

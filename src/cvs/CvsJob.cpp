@@ -57,8 +57,11 @@ void CvsJob::start(const CvsInvocation& invocation)
     m_output = OutputParser::create(m_command, invocation.operands());
     const bool isPlain = m_command.type() & (CvsCommand::CHECKOUT | CvsCommand::UPDATE);
     const QString& subject = m_command.argument(m_command.type() == CvsCommand::CHECKOUT ? 2 : 0);
-    if (!m_aborted)
+    if (!m_aborted) {
         _log(tr("%1 %2\n").arg(m_command.name(), subject), isPlain ? Format::Default : Format::Bold);
+        for (const File& file : invocation.binaryFiles)
+            _log(tr("'%1' is not text: added as binary (-kb).\n").arg(file.localName()));
+    }
 
     if (m_aborted || !invocation.needsProcess) {
         _processEnded(0, QProcess::NormalExit);

@@ -183,6 +183,49 @@ private slots:
         }
     }
 
+    // cvs would expand the keyword in the picture and so change the user's copy at the commit.
+    void whatIsNotTextIsAddedAsBinary()
+    {
+        const QByteArray picture = "\x89PNG\r\n\x1a\n$Id$\n" + QByteArray(16, '\0') + "\xff\xd8$Id$\n";
+        const QMap<QString, QByteArray> files = {
+            {"picture.png", picture},
+            {"controls", "$Id$\n\x01\x02\x03\x7f\n"},
+            {"notes.txt", "$Id$\ncaf\xc3\xa9\tdone\n"},
+            {"latin.txt", "$Id$\ncaf\xe9\f\x1b[1m\r\n"},
+        };
+        const CvsRepository repository({}, currentAccess());
+        const WorkingCopy copy = repository.checkOut("copy");
+        const File directory = copy.directory();
+        Engine::Statuses added;
+        for (const auto& [name, contents] : files.asKeyValueRange()) {
+            copy.write(name, contents);
+            added.insert(name, LOCALLY_ADDED);
+        }
+        Engine cvs;
+
+        cvs.add(directory, filesIn(directory, files.keys()));
+        cvs.logStatus(directory, filesIn(directory, files.keys()));
+        QCOMPARE(cvs.takeStatuses(directory), added);
+        cvs.commit(directory, File());
+        QVERIFY(cvs.drain());
+
+        QCOMPARE(copy.read("picture.png"), picture);
+        QCOMPARE(copy.read("controls"), files["controls"]);
+        QVERIFY(copy.read("notes.txt").startsWith("$Id: notes.txt,v 1.1 "));
+        QVERIFY(copy.read("latin.txt").startsWith("$Id: latin.txt,v 1.1 "));
+        QStringList binaries;
+        for (const QByteArray& entry : copy.read("CVS/Entries").split('\n')) {
+            if (entry.contains("/-kb/"))
+                binaries << entry.split('/').value(1);
+        }
+        binaries.sort();
+        QCOMPARE(binaries, (QStringList{"controls", "picture.png"}));
+        QVERIFY(cvs.log.contains("'picture.png' is not text: added as binary (-kb).\n"));
+        QVERIFY(cvs.log.contains("'controls' is not text: added as binary (-kb).\n"));
+        QVERIFY(!cvs.log.contains("'notes.txt' is not text"));
+        QCOMPARE(cvs.failures, QStringList());
+    }
+
     void splitCommitKeepsItsCommentAndLogReadsItBack()
     {
         const CvsRepository repository({{"top", lines}, {"other", lines}, {"sub/s.c", lines}},
