@@ -120,6 +120,21 @@ std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
     return set;
 }
 
+QSet<QString> AdministrativeFiles::committedFileNames() const
+{
+    // cvs writes "/name/0/..." for a file that is added, and "D/name/..." for a subdirectory.
+    QSet<QString> names;
+    const auto bytes = readAll(_file("Entries"));
+    if (!bytes)
+        return names;
+    for (const QByteArray& line : bytes->split('\n')) {
+        const QList<QByteArray> fields = line.split('/');
+        if (fields.size() > 2 && fields[0].isEmpty() && fields[2] != "0")
+            names.insert(decode(fields[1], line.isValidUtf8()));
+    }
+    return names;
+}
+
 File AdministrativeFiles::_file(const char* name) const
 {
     return File(name).addPath("CVS").addPath(m_directory);

@@ -28,6 +28,10 @@ public:
     /// reads the same list gets that very set.
     [[nodiscard]] std::shared_ptr<const QSet<QString>> entryNames() const;
 
+    /// The names of the files of which the repository holds a revision: those of the entries, but for
+    /// subdirectories and files that are added and not yet committed.
+    [[nodiscard]] QSet<QString> committedFileNames() const;
+
 private:
     [[nodiscard]] File _file(const char* name) const;
 

@@ -199,6 +199,12 @@ void CvsJob::_judgeExit(int exitCode)
         const bool onlyConflicts = m_foundConflict && m_errors.tellsOnlyOfConflicts();
         if (failure.isEmpty() && !onlyConflicts)
             failure = verdict + m_errors.complaints();
+    } else if (m_errors.hasFoundUnknownFiles() && !(m_command.type() & CvsCommand::queries)) {
+        // A status names such a file as unknown, which is all there is to say; a change has not been made.
+        const QString verdict = tr("%1 failed for files that cvs does not know.\n\n").arg(m_command.name());
+        _log(verdict);
+        if (failure.isEmpty())
+            failure = verdict + m_errors.complaints();
     } else {
         _log(tr("%1 completed.\n\n").arg(m_command.name()));
     }

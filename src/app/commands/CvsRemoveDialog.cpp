@@ -1,13 +1,24 @@
 #include "app/commands/CvsRemoveDialog.h"
 
 #include "foundation/DebugOutput.h"
+#include "views/RowSelection.h"
+#include "views/TreeView.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 
-CvsRemoveDialog::CvsRemoveDialog(QWidget* parent, const FileInfo::List& files)
+namespace {
+
+/// More would not fit on the screen.
+constexpr qsizetype mostNamesShown = 10;
+
+} // namespace
+
+CvsRemoveDialog::CvsRemoveDialog(QWidget* parent, const FileInfo::List& files,
+                                 const FileInfo::List& onlyCopies)
     : FileSelectionDialog(parent, files), m_modes(new QButtonGroup(this))
 {
     DebugOutput::write("CvsRemoveDialog::CvsRemoveDialog.\n");
@@ -32,6 +43,7 @@ CvsRemoveDialog::CvsRemoveDialog(QWidget* parent, const FileInfo::List& files)
 
     _setCommand(tr("Remove"), tr("Remove selected files from the repository. \n"
                                  "Note that the files must be removed/renamed from disk first"));
+    _warnOf(onlyCopies);
     okButton()->setFocus();
     adjustSize();
 }
@@ -44,4 +56,43 @@ CvsRemoveDialog::Mode CvsRemoveDialog::mode() const
 void CvsRemoveDialog::setMode(Mode mode)
 {
     m_modes->button(mode)->setChecked(true);
+}
+
+void CvsRemoveDialog::_warnOf(const FileInfo::List& onlyCopies)
+{
+    if (onlyCopies.isEmpty())
+        return;
+
+    QSet<QString> leftOut;
+    QStringList names;
+    for (const FileInfo& record : onlyCopies) {
+        leftOut.insert(record.file());
+        names.append(record.file().localName());
+    }
+    QModelIndexList kept;
+    const FileInfo::List& rows = model().get();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (!leftOut.contains(rows[row].file()))
+            kept.append(model().index(row, 0));
+    }
+    list().selectionModel()->select(RowSelection::of(kept), QItemSelectionModel::ClearAndSelect);
+
+    QString text;
+    if (names.size() == 1) {
+        text = tr("The repository holds no copy of '%1': removed from disk, it would be lost. It is left out "
+                  "unless you select it.")
+                   .arg(names.first());
+    } else {
+        names.sort();
+        if (const qsizetype unnamed = names.size() - mostNamesShown; unnamed > 0)
+            names = names.first(mostNamesShown) << tr("... and %1 more.").arg(unnamed);
+        text = tr("The repository holds no copy of these %1 files: removed from disk, they would be lost. "
+                  "They are left out unless you select them.\n%2")
+                   .arg(onlyCopies.size())
+                   .arg(names.join(u'\n'));
+    }
+    auto* warning = new QLabel(text, this);
+    warning->setTextFormat(Qt::PlainText);
+    warning->setWordWrap(true);
+    mainLayout()->addWidget(warning);
 }

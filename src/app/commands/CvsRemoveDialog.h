@@ -5,6 +5,10 @@
 class QButtonGroup;
 
 /// Asks which files to remove from the repository, and what becomes of their local copies.
+///
+/// Of some files the local copy is the only one: the repository holds no revision of a file that cvs does
+/// not know, or that is added and not yet committed. The dialog names them, and leaves them out unless
+/// the user chooses them.
 class CvsRemoveDialog : public FileSelectionDialog
 {
     Q_OBJECT
@@ -16,11 +20,14 @@ public:
         RENAME_FILES = 1
     };
 
-    CvsRemoveDialog(QWidget* parent, const FileInfo::List& files);
+    /// @p onlyCopies are those of the @p files of which the repository holds no revision.
+    CvsRemoveDialog(QWidget* parent, const FileInfo::List& files, const FileInfo::List& onlyCopies = {});
 
     [[nodiscard]] Mode mode() const;
     void setMode(Mode mode);
 
 private:
+    void _warnOf(const FileInfo::List& onlyCopies);
+
     QButtonGroup* m_modes;
 };

@@ -7,6 +7,7 @@
 #include "app/commands/Editors.h"
 #include "app/commands/ModalNotice.h"
 #include "app/commands/RemoveFilesDialog.h"
+#include "cvs/AdministrativeFiles.h"
 #include "cvs/CommentFiles.h"
 #include "cvs/CvsInterface.h"
 #include "cvs/CvsRoot.h"
@@ -107,8 +108,13 @@ void FileOperations::add()
 
 void FileOperations::remove()
 {
-    CvsRemoveDialog dialog(m_parent,
-                           without(std::exchange(m_selection, {}), std::not_fn(&FileInfo::isDocument)));
+    const FileInfo::List documents =
+        without(std::exchange(m_selection, {}), std::not_fn(&FileInfo::isDocument));
+    const QSet<QString> committed = AdministrativeFiles(m_directory).committedFileNames();
+    const auto hasRevision = [&committed](const FileInfo& record) {
+        return committed.contains(record.file().localName()) || !record.file().exists();
+    };
+    CvsRemoveDialog dialog(m_parent, documents, without(documents, hasRevision));
     dialog.setMode(CvsRemoveDialog::DELETE_FILES);
     if (!isAccepted(dialog, tr("Remove Files - Quorlend")))
         return;

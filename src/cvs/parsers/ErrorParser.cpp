@@ -56,6 +56,8 @@ void ErrorParser::_parseLine(const QString& line, Report& report)
     } else if (line.startsWith(u"VERS: ")) {
         m_revisionAnnounced = true;
     } else if (!isProgress(line)) {
+        static const auto unknown = messagePattern("nothing known about ");
+        m_foundUnknownFiles = m_foundUnknownFiles || unknown.match(line).hasMatch();
         _keep(line);
         m_onlyConflicts = m_onlyConflicts && !isOtherThanConflict(line);
     }

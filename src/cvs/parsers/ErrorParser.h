@@ -30,6 +30,10 @@ public:
     /// The explanation for the user if cvs has aborted a commit, else an empty text.
     [[nodiscard]] QString commitAbortedMessage() const;
 
+    /// Whether cvs has said of a file that it knows nothing about it, which it does not count as an error
+    /// in a removal or an update.
+    [[nodiscard]] bool hasFoundUnknownFiles() const { return m_foundUnknownFiles; }
+
     /// Whether cvs has announced a revision that it writes to standard output.
     [[nodiscard]] bool hasAnnouncedRevision() const { return m_revisionAnnounced; }
 
@@ -43,4 +47,5 @@ private:
     bool m_onlyConflicts = true;
     bool m_revisionAnnounced = false;
     bool m_waitsForLock = false;
+    bool m_foundUnknownFiles = false;
 };

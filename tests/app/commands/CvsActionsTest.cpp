@@ -197,6 +197,53 @@ private slots:
                  QStringList{"stays.txt"});
     }
 
+    void theOnlyCopyOfAFileIsKeptUnlessChosen()
+    {
+        const CvsRepository repository({{"kept.txt", "k\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        mine.write("new.txt", "new\n");
+        mine.cvs({"add", "new.txt"});
+        mine.write("stray.txt", "stray\n");
+        const RunningProgram program(mine.directory(), FileSelectionFrame::Details);
+        EVENTUALLY_COMPARE(program.status("new.txt"), FileInfo::LOCALLY_ADDED);
+
+        program.click("kept.txt");
+        program.click("stray.txt", Qt::ShiftModifier);
+        auto byDefault = ModalAnswer::to<CvsRemoveDialog>([](CvsRemoveDialog& dialog) {
+            QCOMPARE(dialog.mode(), CvsRemoveDialog::DELETE_FILES);
+            QCOMPARE(dialog.selectedFiles().size(), 1);
+            QCOMPARE(dialog.selectedFiles().first().file().localName(), "kept.txt");
+            ModalAnswer::click(dialog, "Remove");
+        });
+        program.clickToolButton(program.browser().cvsRemoveAction());
+        QVERIFY(byDefault.wait());
+        QVERIFY2(byDefault.text().contains("no copy of these 2 files") &&
+                     byDefault.text().contains("new.txt\nstray.txt"),
+                 qPrintable(byDefault.text()));
+        EVENTUALLY_COMPARE(program.status("kept.txt"), FileInfo::LOCALLY_REMOVED);
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QCOMPARE(mine.read("new.txt") + mine.read("stray.txt"), "new\nstray\n");
+        QVERIFY(program.log().contains("cvs remove completed."));
+
+        // Chosen all the same, a file that cvs does not know cannot be removed from the repository.
+        program.click("stray.txt");
+        auto chosen = ModalAnswer::to<CvsRemoveDialog>([](CvsRemoveDialog& dialog) {
+            QVERIFY(!dialog.okButton()->isEnabled());
+            ModalAnswer::click(dialog, "Select All");
+            ModalAnswer::click(dialog, "Rename files on disk");
+            ModalAnswer::click(dialog, "Remove");
+        });
+        auto failure = ModalAnswer::clicking<InformationDialog>("Close");
+        program.clickToolButton(program.browser().cvsRemoveAction());
+        QVERIFY(chosen.wait());
+        QVERIFY2(chosen.text().contains("no copy of 'stray.txt'"), qPrintable(chosen.text()));
+        QVERIFY(failure.wait());
+        QVERIFY2(failure.text().contains("nothing known about `stray.txt'"), qPrintable(failure.text()));
+        EVENTUALLY_COMPARE(program.pendingCommands(), 0);
+        QCOMPARE(program.log().count("cvs remove completed."), 1);
+        QCOMPARE(mine.read("stray_removed.txt"), "stray\n");
+    }
+
     void aFileThatCannotBeRenamedIsNotRemoved()
     {
         const CvsRepository repository({{"a.txt", "a\n"}, {"b.txt", "b\n"}, {"lost.txt", "l\n"}});
