@@ -95,11 +95,15 @@ MainWindow::MainWindow(Application& application)
     setStatusBar(m_statusBar);
     m_statusBar->addLabel(1);
     // What keeps the settings from being kept has a label of its own, which no command's report replaces.
-    m_statusBar->addLabel();
+    // It shares the bar with the reports, and its whole text is in its tool tip: a long name of a file would
+    // otherwise hold the window wider than the screen.
+    m_statusBar->addLabel(1);
     StatusBarLabel& trouble = m_statusBar->label(1);
     trouble.setTextFormat(Qt::PlainText);
+    trouble.setSizePolicy(QSizePolicy::Ignored, trouble.sizePolicy().verticalPolicy());
     const auto tell = [&trouble](const QString& message) {
         trouble.setText(message);
+        trouble.setToolTip(message.isEmpty() ? QString() : Qt::convertFromPlainText(message));
         trouble.setVisible(!message.isEmpty());
     };
     const QStringList& told = ResourceFileTroubles::get().told();
