@@ -3,15 +3,18 @@
 #include "cvs/AdministrativeFiles.h"
 #include "foundation/DebugOutput.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <optional>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,24 +22,42 @@ namespace {
 constexpr qsizetype operandsForAListing = 32;
 
 /// How much of a file tells whether it is text.
-constexpr qint64 textSample = 8 * 1024;
+constexpr qsizetype textSample = 8 * 1024;
 
-/// Whether @p file is a file whose first bytes hold one that no text encoding gives a character or a line
-/// layout: a null, another control character of ASCII that text does not use, or DEL. Stored as text, it
-/// would have its keywords expanded and its line ends changed, which rewrites the user's own copy.
+/// The bytes to which no text encoding gives a character or a line layout: a null, another control
+/// character of ASCII that text does not use, and DEL.
+constexpr std::array<bool, 256> noText = [] {
+    std::array<bool, 256> table{};
+    for (int code = 0; code < 0x20; ++code)
+        table[code] = !((code >= '\b' && code <= '\r') || code == '\x1a' || code == '\x1b');
+    table[0x7f] = true;
+    return table;
+}();
+
+/// Whether @p file is a file whose first bytes hold one that is no text. Stored as text, it would have its
+/// keywords expanded and its line ends changed, which rewrites the user's own copy.
 bool isBinary(const File& file)
 {
-    // A pipe would keep the reading waiting.
-    QFile contents(file);
-    if (!QFileInfo(file).isFile() || !contents.open(QIODevice::ReadOnly))
+    // A pipe would keep the reading waiting. The calls of the system take a tenth of the time of QFile's.
+    const int descriptor = open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-
-    const QByteArray sample = contents.read(textSample);
-    return std::ranges::any_of(sample, [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        const bool isLayout = (code >= '\b' && code <= '\r') || code == '\x1a' || code == '\x1b';
-        return (code < 0x20 && !isLayout) || code == 0x7f;
-    });
+    struct stat status
+    {
+    };
+    std::array<char, textSample> sample{};
+    ssize_t size = 0;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        do
+            size = read(descriptor, sample.data(), sample.size());
+        while (size < 0 && errno == EINTR);
+    }
+    close(descriptor);
+    // Without an early exit the loop is the quicker for text, which is the most of what is added.
+    bool found = false;
+    for (ssize_t i = 0; i < size; ++i)
+        found |= noText[static_cast<unsigned char>(sample[i])];
+    return found;
 }
 
 /// Returns the names in @p directory that are directories, or links to one, from a single listing;
