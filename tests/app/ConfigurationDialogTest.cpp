@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QToolButton>
 
 using namespace ConfigurationUser;
@@ -179,6 +180,38 @@ private slots:
             "Ok");
         QCOMPARE(number("SHOW_TOOLTIPS"), 0);
         QCOMPARE(number("TOOLTIPS_MASK"), 0x03);
+    }
+
+    void twoWindowsOnOneFileKeepWhatEachChanged()
+    {
+        RunningProgram first(QDir::homePath());
+        QVERIFY(QTest::qWaitForWindowExposed(&first.window()));
+
+        // The second window is a program of its own, on a folder that becomes its recent file.
+        const QTemporaryDir folder;
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(QUORLEND_PROGRAM, {"--no-server", folder.path()});
+        QProcess search;
+        search.start("xdotool",
+                     {"search", "--sync", "--onlyvisible", "--pid", QString::number(second.processId())});
+        QVERIFY(search.waitForFinished(60'000) && !search.readAllStandardOutput().isEmpty());
+
+        // The first one's Ok writes its option at once; then the second quits, and then the first.
+        configure(
+            first, "General",
+            [](ConfigurationDialog& dialog) {
+                toggle(optionWidget<OptionCheckBox>(dialog, "USE_ALTERNATE_COLOR"));
+            },
+            "Ok");
+        second.terminate();
+        QVERIFY(second.waitForFinished(60'000) && second.exitCode() == 0);
+        first.exit();
+
+        const RunningProgram after(QDir::homePath());
+        QCOMPARE(number("USE_ALTERNATE_COLOR"), 1);
+        const File::List recent = after.application().recentFiles()->files();
+        QVERIFY(recent.contains(QDir::homePath()) && recent.contains(folder.path()));
     }
 
     void theRecentFilesFollowTheButtons()
