@@ -193,8 +193,10 @@ void FileSelectionFrame::_itemActivated(const FileInfo& record)
     DebugOutput::write("FileSelectionFrame::_itemActivated.\n");
     if (record.isNavigator())
         m_actions.parentDirectory->trigger();
-    else if (record.isFolder())
+    else if (record.isFolder() && record.file().isDirectory())
         setFile(record.file());
+    else if (record.isFolder())
+        reload(); // Gone since it was listed: shown, it would pass for a file of this directory.
     else if (record.isDocument())
         Editors::edit(this, record.file());
 }

@@ -127,6 +127,27 @@ private slots:
         QCOMPARE(browser.path(), tree.directory());
     }
 
+    void aFolderThatIsGoneIsNotEntered_data() { _addViewModes(); }
+    void aFolderThatIsGoneIsNotEntered()
+    {
+        QFETCH(FileSelectionFrame::ViewMode, mode);
+        const QTemporaryDir top;
+        const WorkingCopy tree(top.path());
+        tree.write("gone/inner.txt", "");
+        tree.write("kept.txt", "");
+
+        const RunningProgram program(tree.directory(), mode);
+        EVENTUALLY(program.names().contains("gone"));
+        QVERIFY(tree.file("gone").removeRecursive());
+
+        // Before the listing has caught up with it.
+        program.doubleClick("gone");
+        QCOMPARE(program.browser().pathEditor().path(), tree.directory());
+        QCOMPARE(program.browser().path(), tree.directory());
+        EVENTUALLY(!program.names().contains("gone"));
+        QVERIFY(program.names().contains("kept.txt"));
+    }
+
     void aListingOfTheDirectoryJustLeftIsDropped()
     {
         const QTemporaryDir top;
