@@ -79,7 +79,8 @@ public:
     void adopt(const QString& topTag, const QByteArray& startTag, std::vector<Piece> pieces,
                std::unique_ptr<QFile> written, const std::optional<Identity>& identity);
 
-    /// Lets go of the bytes of @p piece, which its owner has now; they are to be had from the file again.
+    /// Lets go of the bytes of @p piece, which its owner has now; they are to be had from the file again. One
+    /// left in the file stays there, as it costs no memory.
     void letGo(Piece& piece);
 
 private:
