@@ -303,6 +303,8 @@ std::map<QString, Behaviour> behaviours()
           milliseconds(300)}},
         // Well-formed transmissions that hold no command, as fast as they are read.
         {"unknown", {32, [=](int) { return unknown; }, unknown, {}, {}}},
+        // Nothing but connections, each hung up at once and made again.
+        {"connecting", {32, [](int) { return QByteArray(); }, {}, {}, milliseconds(1)}},
         // Blanks, a byte at a time, as fast as they are read.
         {"blanks", {8, [](int) { return QByteArray(" "); }, " ", {}, {}}},
     };

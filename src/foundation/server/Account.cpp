@@ -79,9 +79,18 @@ void setDiagnosticAddress(__be32 (&field)[4], const QHostAddress& address, bool 
     }
 }
 
+/// What the kernel says about the socket at the other end: nothing when it could not be asked, and no
+/// owner when that socket has been closed, or is gone.
+struct KernelAnswer
+{
+    bool isAnswered = false;
+    std::optional<uint> owner;
+};
+
 /// Asks the kernel about the one socket at the other end. Reading its tables instead costs a walk through
-/// all the system's sockets, a millisecond or more, for every connection.
-std::optional<uint> askKernel(const QTcpSocket& socket)
+/// all the system's sockets, a millisecond or more, for every connection, and more for every connection
+/// that was closed lately.
+KernelAnswer askKernel(const QTcpSocket& socket)
 {
     const QHostAddress peer = socket.peerAddress();
     const bool isVersion4 = peer.protocol() == QAbstractSocket::IPv4Protocol;
@@ -117,23 +126,28 @@ std::optional<uint> askKernel(const QTcpSocket& socket)
     close(descriptor);
 
     const auto* const header = reinterpret_cast<const nlmsghdr*>(answer.data());
-    if (size < 0 || !NLMSG_OK(header, static_cast<uint>(size)) || header->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+    if (size < 0 || !NLMSG_OK(header, static_cast<uint>(size)))
         return {};
+    if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+        return {.isAnswered = header->nlmsg_type == NLMSG_ERROR, .owner = {}};
 
     // A socket that has been closed lingers without an inode, and is listed as root's.
     const auto* const found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-    return found->idiag_inode != 0 ? std::optional(found->idiag_uid) : std::nullopt;
+    return {.isAnswered = true,
+            .owner = found->idiag_inode != 0 ? std::optional(found->idiag_uid) : std::nullopt};
 }
 
 } // namespace
 
 Account Account::ofPeer(const QTcpSocket& socket)
 {
-    if (const auto owner = askKernel(socket))
-        return Account(*owner);
+    const KernelAnswer answer = askKernel(socket);
+    if (answer.owner)
+        return Account(*answer.owner);
 
+    // Only a kernel that cannot be asked is read through its tables.
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        if (const auto owner = findPeerOwner(table, socket))
+        if (const auto owner = answer.isAnswered ? std::nullopt : findPeerOwner(table, socket))
             return Account(*owner);
     }
 
