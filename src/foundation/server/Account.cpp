@@ -113,17 +113,32 @@ KernelAnswer askKernel(const QTcpSocket& socket)
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
-    const int descriptor = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    // One socket for all questions: making and closing one costs more than the question.
+    static int descriptor = -1;
+    static uint sequence = 0;
+    if (descriptor < 0)
+        descriptor = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
     if (descriptor < 0)
         return {};
+    message.header.nlmsg_seq = ++sequence;
+
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     alignas(nlmsghdr) std::array<char, 4096> answer{};
     ssize_t size = -1;
     if (sendto(descriptor, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel),
-               sizeof kernel) == sizeof message)
-        size = recv(descriptor, answer.data(), answer.size(), 0);
-    close(descriptor);
+               sizeof kernel) == sizeof message) {
+        // An answer to an earlier question that was given up on may come first.
+        for (int tries = 0; tries < 8; ++tries) {
+            size = recv(descriptor, answer.data(), answer.size(), 0);
+            if (size < 0 || reinterpret_cast<const nlmsghdr*>(answer.data())->nlmsg_seq == sequence)
+                break;
+        }
+    }
+    if (size < 0) {
+        close(descriptor);
+        descriptor = -1;
+    }
 
     const auto* const header = reinterpret_cast<const nlmsghdr*>(answer.data());
     if (size < 0 || !NLMSG_OK(header, static_cast<uint>(size)))
