@@ -32,6 +32,15 @@ enum Column
     Inode = 9
 };
 
+/// The two ends of a connection, as seen from this one.
+struct Ends
+{
+    QHostAddress peer;
+    quint16 peerPort = 0;
+    QHostAddress local;
+    quint16 localPort = 0;
+};
+
 /// Compares a table's "0100007F:1F9A", whose address is in 32-bit words of this machine's byte order.
 bool isEnd(const QByteArray& text, const QHostAddress& address, quint16 port)
 {
@@ -50,7 +59,7 @@ bool isEnd(const QByteArray& text, const QHostAddress& address, quint16 port)
     return listed.isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
 }
 
-std::optional<uint> findPeerOwner(const QString& tableName, const QTcpSocket& socket)
+std::optional<uint> findPeerOwner(const QString& tableName, const Ends& ends)
 {
     QFile table(tableName);
     if (!table.open(QIODevice::ReadOnly))
@@ -61,8 +70,8 @@ std::optional<uint> findPeerOwner(const QString& tableName, const QTcpSocket& so
 
         // A socket that has been closed lingers without an inode, and is listed as root's.
         if (columns.size() > Inode && columns[Inode] != "0" &&
-            isEnd(columns[LocalEnd], socket.peerAddress(), socket.peerPort()) &&
-            isEnd(columns[RemoteEnd], socket.localAddress(), socket.localPort()))
+            isEnd(columns[LocalEnd], ends.peer, ends.peerPort) &&
+            isEnd(columns[RemoteEnd], ends.local, ends.localPort))
             return columns[UserId].toUInt();
     }
     return {};
@@ -90,9 +99,9 @@ struct KernelAnswer
 /// Asks the kernel about the one socket at the other end. Reading its tables instead costs a walk through
 /// all the system's sockets, a millisecond or more, for every connection, and more for every connection
 /// that was closed lately.
-KernelAnswer askKernel(const QTcpSocket& socket)
+KernelAnswer askKernel(const Ends& ends)
 {
-    const QHostAddress peer = socket.peerAddress();
+    const QHostAddress peer = ends.peer;
     const bool isVersion4 = peer.protocol() == QAbstractSocket::IPv4Protocol;
 
     struct
@@ -106,10 +115,10 @@ KernelAnswer askKernel(const QTcpSocket& socket)
     message.request.sdiag_family = isVersion4 ? AF_INET : AF_INET6;
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = ~0U;
-    message.request.id.idiag_sport = htons(socket.peerPort());
-    message.request.id.idiag_dport = htons(socket.localPort());
+    message.request.id.idiag_sport = htons(ends.peerPort);
+    message.request.id.idiag_dport = htons(ends.localPort);
     setDiagnosticAddress(message.request.id.idiag_src, peer, isVersion4);
-    setDiagnosticAddress(message.request.id.idiag_dst, socket.localAddress(), isVersion4);
+    setDiagnosticAddress(message.request.id.idiag_dst, ends.local, isVersion4);
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
@@ -152,24 +161,47 @@ KernelAnswer askKernel(const QTcpSocket& socket)
             .owner = found->idiag_inode != 0 ? std::optional(found->idiag_uid) : std::nullopt};
 }
 
-} // namespace
-
-Account Account::ofPeer(const QTcpSocket& socket)
+Account ofEnds(const Ends& ends)
 {
-    const KernelAnswer answer = askKernel(socket);
+    const KernelAnswer answer = askKernel(ends);
     if (answer.owner)
         return Account(*answer.owner);
 
     // Only a kernel that cannot be asked is read through its tables.
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        if (const auto owner = answer.isAnswered ? std::nullopt : findPeerOwner(table, socket))
+        if (const auto owner = answer.isAnswered ? std::nullopt : findPeerOwner(table, ends))
             return Account(*owner);
     }
 
-    const QHostAddress peer = socket.peerAddress();
-    const bool isLocal =
-        peer.isLoopback() || socket.localAddress().isLoopback() || peer == socket.localAddress();
+    const bool isLocal = ends.peer.isLoopback() || ends.local.isLoopback() || ends.peer == ends.local;
     return isLocal ? Account(noUser) : Account();
+}
+
+} // namespace
+
+Account Account::ofPeer(const QTcpSocket& socket)
+{
+    return ofEnds({socket.peerAddress(), socket.peerPort(), socket.localAddress(), socket.localPort()});
+}
+
+Account Account::ofConnection(qintptr descriptor)
+{
+    sockaddr_storage peer{};
+    sockaddr_storage local{};
+    socklen_t peerSize = sizeof peer;
+    socklen_t localSize = sizeof local;
+    const auto fd = static_cast<int>(descriptor);
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0)
+        return Account(noUser);
+
+    const QHostAddress peerAddress(reinterpret_cast<const sockaddr*>(&peer));
+    const QHostAddress localAddress(reinterpret_cast<const sockaddr*>(&local));
+    const auto portOf = [](const sockaddr_storage& address) {
+        return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                                   : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    };
+    return ofEnds({peerAddress, portOf(peer), localAddress, portOf(local)});
 }
 
 Account Account::ofThisProcess()

@@ -21,6 +21,9 @@ public:
     /// have hung up already, share an account that is no user's.
     [[nodiscard]] static Account ofPeer(const QTcpSocket& socket);
 
+    /// The same for a connection that is no socket object yet.
+    [[nodiscard]] static Account ofConnection(qintptr descriptor);
+
     /// Returns the account that this process runs as.
     [[nodiscard]] static Account ofThisProcess();
 

@@ -10,6 +10,9 @@
 #include <set>
 #include <utility>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Server {
 
 namespace {
@@ -18,6 +21,14 @@ constexpr int connectionsPerTurn = 4;
 
 /// How long a refused connection is kept open.
 constexpr std::chrono::seconds refusalTime{1};
+
+/// Closes a refused connection with a reset, which costs the system less than an orderly close.
+void cutOff(int descriptor)
+{
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    close(descriptor);
+}
 
 } // namespace
 
@@ -34,12 +45,15 @@ Broker::Broker(AccountLookup accountOf, const Limits& limits, const Account& acc
     connect(&m_server, &QTcpServer::newConnection, this, &Broker::_newConnection);
     m_refusalEnd.setSingleShot(true);
     connect(&m_refusalEnd, &QTimer::timeout, this, &Broker::_closeRefused);
+    m_server.setAdmission([this](qintptr descriptor) { return _admits(descriptor); });
 }
 
 Broker::~Broker()
 {
     // The peers elect a successor as soon as they are cut off, so the port must be free by then.
     m_server.close();
+    for (const auto& [descriptor, end] : m_refused)
+        cutOff(descriptor);
 }
 
 bool Broker::listen(const QHostAddress& host, quint16 port)
@@ -89,13 +103,36 @@ void Broker::_newConnection()
         QMetaObject::invokeMethod(this, &Broker::_newConnection, Qt::QueuedConnection);
 }
 
+bool Broker::_admits(qintptr descriptor)
+{
+    // An account that owes is refused before the connection becomes a socket object, which would cost
+    // several times as much. Who it is comes from the system alone, whoever is asked later.
+    const Account account = Account::ofConnection(descriptor);
+    const auto budget = m_budgets.find(account);
+    if (account == m_account || budget == m_budgets.end() || budget->second.spend(0))
+        return true;
+
+    budget->second.spend(Budget::perConnection);
+    _refuse(static_cast<int>(descriptor));
+    return false;
+}
+
 void Broker::_refuse(QTcpSocket* socket)
 {
-    socket->setParent(nullptr);
-    socket->setReadBufferSize(1);
-    if (m_refused.size() >= m_limits.peers)
+    // The connection stays open through the copy of its descriptor.
+    const int descriptor = dup(static_cast<int>(socket->socketDescriptor()));
+    delete socket;
+    if (descriptor >= 0)
+        _refuse(descriptor);
+}
+
+void Broker::_refuse(int descriptor)
+{
+    if (m_refused.size() >= m_limits.peers) {
+        cutOff(m_refused.front().first);
         m_refused.pop_front();
-    m_refused.emplace_back(socket, std::chrono::steady_clock::now() + refusalTime);
+    }
+    m_refused.emplace_back(descriptor, std::chrono::steady_clock::now() + refusalTime);
     if (!m_refusalEnd.isActive())
         _closeRefused();
 }
@@ -103,8 +140,10 @@ void Broker::_refuse(QTcpSocket* socket)
 void Broker::_closeRefused()
 {
     const auto now = std::chrono::steady_clock::now();
-    while (!m_refused.empty() && m_refused.front().second <= now)
+    while (!m_refused.empty() && m_refused.front().second <= now) {
+        cutOff(m_refused.front().first);
         m_refused.pop_front();
+    }
     if (!m_refused.empty())
         m_refusalEnd.start(std::chrono::ceil<std::chrono::milliseconds>(m_refused.front().second - now));
 }

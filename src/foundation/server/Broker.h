@@ -3,8 +3,8 @@
 #include "foundation/server/Account.h"
 #include "foundation/server/Budget.h"
 #include "foundation/server/Client.h"
+#include "foundation/server/Listener.h"
 
-#include <QTcpServer>
 #include <QTimer>
 
 #include <chrono>
@@ -85,9 +85,12 @@ private:
 
     void _newConnection();
 
-    /// Keeps @p socket open, unread, for a while, so that a peer that is refused cannot come back at once
-    /// and be refused again as often as it likes.
+    [[nodiscard]] bool _admits(qintptr descriptor);
+
+    /// Keeps the connection open, unread, for a while, so that a peer that is refused cannot come back at
+    /// once and be refused again as often as it likes.
     void _refuse(QTcpSocket* socket);
+    void _refuse(int descriptor);
     void _closeRefused();
     void _clientConnectionClosed(Peer& peer);
 
@@ -104,12 +107,12 @@ private:
     Limits m_limits;
     Account m_account;
     ApplicationId m_id;
-    QTcpServer m_server;
+    Listener m_server;
 
     /// Kept when an account's peers have gone, so that coming back gives them nothing.
     std::map<Account, Budget> m_budgets;
     std::list<Peer> m_peers;
-    std::deque<std::pair<std::unique_ptr<QTcpSocket>, std::chrono::steady_clock::time_point>> m_refused;
+    std::deque<std::pair<int, std::chrono::steady_clock::time_point>> m_refused;
     QTimer m_refusalEnd;
 
     /// The answer to "Identify", made when it is first asked for after the identities changed.
