@@ -1,7 +1,8 @@
 // Measures what peers of the single-instance server cost the instance that serves, which is the one with the
-// window: reading a transmission that arrives a byte at a time, at three sizes each ten times the one before;
-// the share of a core that peers take which trickle bytes for half a minute; and how long the user's own
-// instance waits for an answer while another account registers 250 identities and asks 5,000 times who runs.
+// window: parsing the largest transmission of text, of elements and of commands; reading a transmission that
+// arrives a byte at a time, at three sizes each ten times the one before; the share of a core that peers
+// take which trickle bytes for half a minute; and how long the user's own instance waits for an answer
+// while another account registers 250 identities and asks 5,000 times who runs.
 // Run a release build of it: build/release/benchmarks/SingleInstanceBenchmark
 // An argument picks the lines whose title contains it.
 //
