@@ -76,22 +76,22 @@ bool keepDamagedCopy(const File& file)
     return kept;
 }
 
-/// Keeps a copy of @p file, and leaves in the file itself what is intact.
-bool salvage(const File& file)
+/// Keeps a copy of @p file, and leaves in the file itself what is intact, unless the file is no longer the
+/// version that was found @p damaged: another instance that found it damaged too may have salvaged it first.
+void salvage(const File& file, const std::optional<ResourceFileReading::Identity>& damaged)
 {
     QFile source(file);
-    if (!isUsable(file) || !ResourceFile::openForReading(source))
-        return false;
+    if (!isUsable(file) || !ResourceFile::openForReading(source) ||
+        ResourceFileReading::identityOf(source.handle()) != damaged)
+        return;
 
-    // The copy waits until the file is known to be writable, or every start would make another.
-    const Outcome outcome = ResourceFileWriting::save(file, [&](QSaveFile& target) {
-        if (!keepDamagedCopy(file))
-            return false;
+    ResourceFileWriting::save(file, [&](QSaveFile& target) {
         XmlWriter writer(&target);
-        XmlSalvage::writeResources(source.readAll(), writer);
-        return writer.finish();
+        XmlSalvage::writeResources(ResourceFileReading::inUtf8(source.readAll()), writer);
+        // The copy waits until the file is known to be writable, or every start would make another, and
+        // until the salvage is written, so that one that another instance put in place meanwhile is seen.
+        return writer.finish() && ResourceFileReading::identityOf(file) == damaged && keepDamagedCopy(file);
     });
-    return outcome == Outcome::Written;
 }
 
 /// Returns what an element written at the depth of the pieces is made of.
@@ -153,7 +153,12 @@ struct ResourceFile::Holding
         return loaded == Loaded::Read || (loaded == Loaded::Damaged && isHeld && salvageAndLoad());
     }
 
-    bool salvageAndLoad() { return salvage(file) && load() == Loaded::Read; }
+    /// What another instance salvaged meanwhile is read as it is.
+    bool salvageAndLoad()
+    {
+        salvage(file, reading.identity());
+        return load() == Loaded::Read;
+    }
 
     void stage(Staged element)
     {

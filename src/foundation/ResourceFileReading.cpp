@@ -25,15 +25,15 @@ Identity identityOfStatus(const struct stat& status)
     return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-/// Returns @p bytes in UTF-8, without the declaration of another encoding: its pieces are parsed on their
-/// own. The bytes are @p decoded already when their order of bytes told the encoding.
-QByteArray inUtf8(const QByteArray& bytes, bool decoded = false)
+/// Does what ResourceFileReading::inUtf8 does, to bytes that are @p decoded already when their order of
+/// bytes told the encoding.
+QByteArray convertedToUtf8(const QByteArray& bytes, bool decoded)
 {
     std::optional<QStringConverter::Encoding> byOrder = QStringConverter::encodingForData(bytes);
     if (byOrder && *byOrder != QStringConverter::Utf8) {
         QStringDecoder decoder(*byOrder);
         const QString text = decoder(bytes);
-        return decoder.hasError() ? bytes : inUtf8(text.toUtf8(), true);
+        return decoder.hasError() ? bytes : convertedToUtf8(text.toUtf8(), true);
     }
 
     static const QRegularExpression declared(R"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'][^>]*\?>)");
@@ -101,6 +101,11 @@ std::optional<Identity> ResourceFileReading::identityOf(int descriptor)
     if (::fstat(descriptor, &status) != 0)
         return std::nullopt;
     return identityOfStatus(status);
+}
+
+QByteArray ResourceFileReading::inUtf8(const QByteArray& bytes)
+{
+    return convertedToUtf8(bytes, false);
 }
 
 ResourceFileReading::Outcome ResourceFileReading::load(const File& file)

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] static std::optional<Identity> identityOf(const File& file);
     [[nodiscard]] static std::optional<Identity> identityOf(int descriptor);
 
+    /// Returns the bytes of a file in UTF-8, without the declaration of another encoding: its pieces are
+    /// parsed on their own.
+    [[nodiscard]] static QByteArray inUtf8(const QByteArray& bytes);
+
     /// A file that is not there yet, and reads as new.
     ResourceFileReading() = default;
 

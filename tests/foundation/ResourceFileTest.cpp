@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -301,6 +302,18 @@ private slots:
             << "<Resources><A>old</A><B>" + QByteArray("<B>").repeated(tooDeep) +
                    QByteArray("</B>").repeated(tooDeep) + "</B></Resources>"
             << false << QByteArray("<Resources>\n <A>new</A>\n <B/>\n</Resources>\n");
+
+        // What is intact is read as the encoding that the file declares.
+        const QByteArray salvaged = "<Resources>\n <A>new</A>\n <B>b\xc3\xa9</B>\n <C/>\n</Resources>\n";
+        QTest::newRow("in another encoding")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\n"
+                          "<Resources>\n <A>old</A>\n <B>b\xe9</B>\n <C>&</C>\n</Resources>\n")
+            << true << salvaged;
+        const QString sixteen = "<Resources>\n <A>old</A>\n <B>b\u00e9</B>\n <C>&</C>\n</Resources>\n";
+        QTest::newRow("in UTF-16") << (QByteArray("\xff\xfe") +
+                                       QByteArray(reinterpret_cast<const char*>(sixteen.utf16()),
+                                                  sixteen.size() * 2))
+                                   << true << salvaged;
     }
 
     void keepsACopyOfWhatItCannotUse()
@@ -395,6 +408,46 @@ private slots:
         const QStringList names = {"held",    "held.damaged",   "repaired", "repaired.damaged",
                                    "written", "written.damaged"};
         QCOMPARE(scratch.names(), names);
+    }
+
+    void programsThatFindAFileDamagedTogetherEachReadWhatIsIntact()
+    {
+        constexpr int programs = 8;
+        const ScratchDirectory scratch;
+        const QByteArray tooDeep = QByteArray("<v>").repeated(XmlReader::maximumDepth) +
+                                   QByteArray("</v>").repeated(XmlReader::maximumDepth);
+        const File file = scratch.write("rc", "<Resources>\n <Options>\n  <Option Name=\"A\" Value=\"1\"/>\n"
+                                              " </Options>\n <Cache>" +
+                                                  tooDeep + "</Cache>\n</Resources>\n");
+
+        // They start together once the pipe closes.
+        std::array<int, 2> start{};
+        QCOMPARE(pipe(start.data()), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < programs; ++i) {
+            const pid_t child = fork();
+            if (child == 0) {
+                close(start[1]);
+                char byte = 0;
+                static_cast<void>(::read(start[0], &byte, 1));
+                dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                ResourceFile::hold(file);
+                const QDomElement options = ResourceFile(file).read("Options");
+                _exit(options.firstChildElement().attribute("Value") == "1" ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        close(start[0]);
+        close(start[1]);
+
+        int readAll = 0;
+        for (const pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            readAll += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+        }
+        QCOMPARE(readAll, programs);
+        QVERIFY(!ResourceFile(file).repair());
     }
 
     void keepsAnotherTopElement_data()
