@@ -180,12 +180,12 @@ bool CvsInterface::isCvsFile(const File& file) const
            m_entries->contains(file.sliced(slash + 1));
 }
 
-void CvsInterface::_addCommand(const CvsCommand& command, bool isPart)
+void CvsInterface::_addCommand(const CvsCommand& command, bool runsNext)
 {
     if (m_windingDown)
         return;
 
-    if (isPart)
+    if (runsNext)
         m_waiting.prepend(command);
     else
         m_waiting.append(command);

@@ -125,8 +125,9 @@ signals:
     void woundDown();
 
 private:
-    /// Queues @p command last, or, when it is part of the running one, first.
-    void _addCommand(const CvsCommand& command, bool isPart = false);
+    /// Queues @p command last, or first where @p runsNext: a part of the running command that what follows
+    /// that command counts on.
+    void _addCommand(const CvsCommand& command, bool runsNext = false);
     void _runQueue();
     void _run(const CvsCommand& command);
     /// cvs is handed the local names of its operands, which QProcess keeps while it runs: made one by one
