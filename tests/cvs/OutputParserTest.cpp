@@ -1,5 +1,6 @@
 #include "cvs/parsers/ErrorParser.h"
 #include "cvs/parsers/OutputParser.h"
+#include "cvs/parsers/StatusParser.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -21,10 +22,9 @@ QByteArray header(int revisions)
            "\ndescription:\n";
 }
 
-/// Parses @p output in pieces of @p pieceSize, and returns a line about each record.
-QStringList parse(int type, QByteArrayView output, qsizetype pieceSize)
+/// Feeds @p output to @p parser in pieces of @p pieceSize, and returns a line about each record.
+QStringList parse(OutputParser& parser, QByteArrayView output, qsizetype pieceSize)
 {
-    const auto parser = OutputParser::create(CvsCommand(CvsCommand::Type(type)) << "/w/");
     QStringList found;
     const auto gather = [&found](const OutputParser::Report& report) {
         for (const FileInfo& record : report.records)
@@ -34,9 +34,14 @@ QStringList parse(int type, QByteArrayView output, qsizetype pieceSize)
     };
 
     for (qsizetype start = 0; start < output.size(); start += pieceSize)
-        gather(parser->feed(output.sliced(start, std::min(pieceSize, output.size() - start))));
-    gather(parser->finish());
+        gather(parser.feed(output.sliced(start, std::min(pieceSize, output.size() - start))));
+    gather(parser.finish());
     return found;
+}
+
+QStringList parse(int type, QByteArrayView output, qsizetype pieceSize)
+{
+    return parse(*OutputParser::create(CvsCommand(CvsCommand::Type(type)) << "/w/"), output, pieceSize);
 }
 
 void row(const char* name, int type, const QByteArray& output, const QStringList& expected)
@@ -153,6 +158,40 @@ private slots:
         std::ignore = parser.feed(errors);
         std::ignore = parser.finish();
         QVERIFY2(parser.commitAbortedMessage().contains(reason), qPrintable(parser.commitAbortedMessage()));
+    }
+
+    // cvs pads "mod" to look like "mod ", and "new" like "new ".
+    void aPaddedNameGoesToItsOwnFile_data()
+    {
+        QTest::addColumn<QStringList>("operands");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QStringList>("expected");
+
+        const QByteArray padded = "mod              \tStatus: Locally Modified\n";
+        const QByteArray plain = "mod              \tStatus: Up-to-date\n";
+        const QByteArray working = "   Working revision:\t1.1\n";
+        QTest::newRow("paths, the padded one first")
+            << QStringList()
+            << "File: " + padded + working + "   Repository revision:\t1.1\t/r/p/mod ,v\n" +
+                   "File: " + plain + working + "   Repository revision:\t1.1\t/r/p/Attic/mod,v\n"
+            << QStringList{"/w/mod =2", "/w/mod=1"};
+        const QByteArray noHistory = "   Repository revision:\tNo revision control file\n";
+        QTest::newRow("operands, without paths")
+            << QStringList{"new ", "mod", "new"}
+            << "File: new              \tStatus: Unknown\n" + noHistory + "File: " + plain +
+                   "File: new              \tStatus: Locally Added\n" + noHistory
+            << QStringList{"/w/new =0", "/w/mod=1", "/w/new=4"};
+    }
+    void aPaddedNameGoesToItsOwnFile()
+    {
+        QFETCH(QStringList, operands);
+        QFETCH(QByteArray, output);
+        QFETCH(QStringList, expected);
+        for (const qsizetype pieceSize : {output.size(), qsizetype(1), qsizetype(29)}) {
+            StatusParser parser(
+                "/w", std::make_shared<const QSet<QString>>(QSet<QString>{"mod", "mod ", "new"}), operands);
+            QCOMPARE(parse(parser, output, pieceSize), expected);
+        }
     }
 
     void lockNeedsItsWholeLine()
