@@ -199,7 +199,11 @@ void MainWindow::_saveConfiguration()
 
 void MainWindow::_reload()
 {
-    _go(m_browser->pathEditor().path());
+    // The bar may show a file that has gone since it was chosen, as a removal leaves it; its directory is
+    // what is listed again.
+    const File location = m_browser->pathEditor().path();
+    const bool isGoneFile = !location.exists() && location.path() == m_browser->path();
+    _go(isGoneFile ? m_browser->path() : location);
 }
 
 void MainWindow::_go(const File& location)

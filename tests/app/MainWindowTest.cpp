@@ -339,6 +339,20 @@ private slots:
         QCOMPARE(bar.path(), File(file).addPath(inTop(directory)));
     }
 
+    void aReloadAfterTheFileInTheBarHasGoneListsItsDirectory()
+    {
+        const QTemporaryDir top;
+        const WorkingCopy tree(top.path());
+        const RunningProgram program(tree.write("sub/file.c", ""));
+        QCOMPARE(program.browser().pathEditor().path(), tree.file("sub/file.c"));
+        QVERIFY(tree.file("sub/file.c").remove());
+        tree.write("sub/new.c", "");
+
+        program.press(Qt::Key_F5);
+        EVENTUALLY_COMPARE(program.names(), QStringList{"new.c"});
+        QCOMPARE(program.browser().pathEditor().path(), tree.file("sub"));
+    }
+
     void aNameOfNothingIsNotOpened()
     {
         const QTemporaryDir top;
