@@ -66,10 +66,35 @@ bool parsesToTheEnd(XmlReader& reader, int depth)
     return !reader.hasError();
 }
 
-bool keepDamagedCopy(const File& file)
+/// Tells whether @p file holds just @p bytes.
+bool holds(const File& file, const QByteArray& bytes)
 {
-    const File copy = File(file + ".damaged").version();
-    const bool kept = QFile::copy(file, copy);
+    QFile other(file);
+    return other.open(QIODevice::ReadOnly) && other.size() == bytes.size() && other.readAll() == bytes;
+}
+
+/// Keeps a copy of @p file, which holds the @p damaged bytes, beside it, unless one of the copies that are
+/// there holds them already: another instance that found the file damaged at the same time may have kept it.
+/// A copy is put in place whole, so what it holds can be compared.
+bool keepDamagedCopy(const File& file, const QByteArray& damaged)
+{
+    const File base = File(file + ".damaged").expand();
+    File copy = base;
+    bool kept = false;
+    for (int number = 0;; ++number) {
+        const bool isTaken = copy.exists() || copy.isLink();
+        if (!isTaken && QFile::copy(file, copy)) {
+            kept = true;
+            break;
+        }
+        if (!isTaken && !copy.exists())
+            break;
+        if (holds(copy, damaged)) {
+            kept = true;
+            break;
+        }
+        copy = File(base + u'_' + QString::number(number));
+    }
     const QString message = kept ? "%1 is damaged, and is kept as %2"
                                  : "cannot write %1: it is damaged, and cannot be kept as %2";
     ResourceFileTroubles::get().tell(message.arg(file, copy));
@@ -85,12 +110,14 @@ void salvage(const File& file, const std::optional<ResourceFileReading::Identity
         ResourceFileReading::identityOf(source.handle()) != damaged)
         return;
 
+    const QByteArray bytes = source.readAll();
     ResourceFileWriting::save(file, [&](QSaveFile& target) {
         XmlWriter writer(&target);
-        XmlSalvage::writeResources(ResourceFileReading::inUtf8(source.readAll()), writer);
+        XmlSalvage::writeResources(ResourceFileReading::inUtf8(bytes), writer);
         // The copy waits until the file is known to be writable, or every start would make another, and
         // until the salvage is written, so that one that another instance put in place meanwhile is seen.
-        return writer.finish() && ResourceFileReading::identityOf(file) == damaged && keepDamagedCopy(file);
+        return writer.finish() && ResourceFileReading::identityOf(file) == damaged &&
+               keepDamagedCopy(file, bytes);
     });
 }
 

@@ -416,11 +416,12 @@ private slots:
         const ScratchDirectory scratch;
         const QByteArray tooDeep = QByteArray("<v>").repeated(XmlReader::maximumDepth) +
                                    QByteArray("</v>").repeated(XmlReader::maximumDepth);
-        const File file = scratch.write("rc", "<Resources>\n <Options>\n  <Option Name=\"A\" Value=\"1\"/>\n"
-                                              " </Options>\n <Cache>" +
-                                                  tooDeep + "</Cache>\n</Resources>\n");
+        const File file = scratch.write(
+            "rc", "<Resources>\n <Options>\n  <Option Name=\"A\" Value=\"1\"/>\n </Options>\n"
+                  " <Other>" +
+                      QByteArray(1 << 22, 'x') + "</Other>\n <Cache>" + tooDeep + "</Cache>\n</Resources>\n");
 
-        // They start together once the pipe closes.
+        // They start together once the pipe closes; a large file keeps them salvaging it together.
         std::array<int, 2> start{};
         QCOMPARE(pipe(start.data()), 0);
         std::vector<pid_t> children;
@@ -448,6 +449,7 @@ private slots:
         }
         QCOMPARE(readAll, programs);
         QVERIFY(!ResourceFile(file).repair());
+        QCOMPARE(scratch.names(), QStringList({"rc", "rc.damaged"}));
     }
 
     void keepsAnotherTopElement_data()
