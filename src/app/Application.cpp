@@ -59,7 +59,7 @@ bool Application::realizeWidget()
     m_mainWindow->centerOnDesktop();
     m_mainWindow->setWindowTitle(applicationName());
     m_mainWindow->show();
-    m_shutdown = new Shutdown(*m_mainWindow, this);
+    m_shutdown = new Shutdown(*m_mainWindow, *this);
 
     // A name of nothing that is there is refused, and the window shows where the program was started instead.
     const QString file = commandLineParser(_arguments()).orphans().value(0, Util::workingDirectory());

@@ -114,8 +114,7 @@ MainWindow::MainWindow(Application& application)
     _installToolBar();
     _connectFrames();
 
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &MainWindow::_saveConfiguration);
+    Singleton::followSaving(this, &MainWindow::_saveConfiguration);
     Singleton::followConfiguration(this, &MainWindow::_updateConfiguration);
 
     m_cache.read(OptionStore::get().text("CACHE_FILE"));

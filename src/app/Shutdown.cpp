@@ -23,8 +23,9 @@ void quitNow()
 
 } // namespace
 
-Shutdown::Shutdown(MainWindow& window, QObject* parent)
-    : QObject(parent),
+Shutdown::Shutdown(MainWindow& window, BaseCoreApplication& application)
+    : QObject(&application),
+      m_application(application),
       m_window(window),
       m_interfaces{&window.fileSelectionFrame().cvsInterface(), &window.revisionFrame().cvsInterface()}
 {}
@@ -42,29 +43,32 @@ void Shutdown::request(BaseCoreApplication::QuitRequest request)
             m_question->close();
     }
 
-    const std::optional<CvsCommand> write = _runningWrite();
-    if (!write)
+    const CvsInterface* writer = _writer();
+    if (!writer)
         return quitNow();
 
+    const CvsCommand write = *writer->runningWrite();
     if (!m_waiting)
-        _wait(*write);
+        _wait(write);
     if (request == BaseCoreApplication::QuitRequest::FromUser && !m_question)
-        _ask(*write);
+        _ask(write, writer->processId());
 }
 
-std::optional<CvsCommand> Shutdown::_runningWrite() const
+const CvsInterface* Shutdown::_writer() const
 {
-    for (const CvsInterface* cvs : m_interfaces) {
-        if (std::optional<CvsCommand> write = cvs->runningWrite())
-            return write;
-    }
-    return std::nullopt;
+    const auto writes = [](const CvsInterface* cvs) { return cvs->runningWrite().has_value(); };
+    const auto writer = std::ranges::find_if(m_interfaces, writes);
+    return writer == m_interfaces.end() ? nullptr : *writer;
 }
 
 void Shutdown::_wait(const CvsCommand& write)
 {
     DebugOutput::write("Shutdown::_wait.\n");
     m_waiting = true;
+
+    // Whoever asked may grow tired of waiting, and kill the program. The window shows that it waits once
+    // all is saved.
+    m_application.saveAhead();
     m_window.showQuitting(write);
     for (CvsInterface* cvs : std::as_const(m_interfaces)) {
         connect(cvs, &CvsInterface::woundDown, this, &Shutdown::_endIfQuiet);
@@ -72,9 +76,9 @@ void Shutdown::_wait(const CvsCommand& write)
     }
 }
 
-void Shutdown::_ask(const CvsCommand& write)
+void Shutdown::_ask(const CvsCommand& write, qint64 process)
 {
-    m_question = new WaitForCvsDialog(&m_window, write);
+    m_question = new WaitForCvsDialog(&m_window, write, process);
     connect(m_question, &WaitForCvsDialog::quitNowChosen, this, quitNow);
     ModalNotice::show(m_question);
 }

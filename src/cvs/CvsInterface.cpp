@@ -40,12 +40,20 @@ CvsInterface::CvsInterface(QObject* parent) : QObject(parent), Counter("CvsInter
 
 CvsInterface::~CvsInterface()
 {
-    if (m_job)
+    // The next start removes the comment file of a commit that goes on.
+    QString kept;
+    if (const std::optional<CvsCommand> write = runningWrite()) {
+        m_job->letGo();
+        kept = write->commentFile();
+    } else if (m_job) {
         m_waiting.append(m_job->command());
+    }
     delete m_job;
 
-    for (const CvsCommand& command : std::as_const(m_waiting))
-        File(command.commentFile()).remove();
+    for (const CvsCommand& command : std::as_const(m_waiting)) {
+        if (command.commentFile() != kept)
+            File(command.commentFile()).remove();
+    }
 }
 
 void CvsInterface::logStatus(const File& directory, const FileInfo::List& files)
@@ -124,6 +132,11 @@ std::optional<CvsCommand> CvsInterface::runningWrite() const
     if (!m_job || m_job->isAborted() || (m_job->command().type() & stoppable) || m_job->waitsForLock())
         return std::nullopt;
     return m_job->command();
+}
+
+qint64 CvsInterface::processId() const
+{
+    return m_job ? m_job->processId() : 0;
 }
 
 void CvsInterface::windDown()

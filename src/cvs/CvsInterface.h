@@ -32,7 +32,8 @@ class CvsInterface : public QObject, private Counter
 public:
     explicit CvsInterface(QObject* parent = nullptr);
 
-    /// Stops a running cvs and waits for it, and removes the comment files of pending commits. Emits nothing.
+    /// Lets the runningWrite() finish by itself after the program; stops any other cvs that runs and waits
+    /// for it. Removes the comment files of the commits that will not run. Emits nothing.
     ~CvsInterface() override;
 
     /// These two look at @p directory alone: at all its files when @p files is empty.
@@ -66,6 +67,9 @@ public:
     /// somebody's lock. cvs has no point at which it could stop such a command without leaving a change
     /// half made.
     [[nodiscard]] std::optional<CvsCommand> runningWrite() const;
+
+    /// The process of the running command's cvs, or 0.
+    [[nodiscard]] qint64 processId() const;
 
     /// Gets ready for the program to end: drops the waiting commands, stops the running one unless it is
     /// the runningWrite(), or once it waits for a lock, and runs nothing that is requested from now on.

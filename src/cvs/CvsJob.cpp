@@ -100,6 +100,14 @@ void CvsJob::abortAtLock()
         abort();
 }
 
+void CvsJob::letGo()
+{
+    DebugOutput::trace(1, "CvsJob::letGo - process: ", m_process.processId());
+    if (m_janitor)
+        m_janitor->dismiss();
+    m_process.letGo();
+}
+
 void CvsJob::_readStdout()
 {
     // Where the pipe could not be made, QProcess reads in its place.

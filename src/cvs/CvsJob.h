@@ -33,11 +33,17 @@ public:
     void abort();
     [[nodiscard]] bool isAborted() const { return m_aborted; }
 
+    /// The process of cvs while it runs, else 0.
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
+
     /// Whether cvs waits for somebody's lock now, and so is not in the middle of a change.
     [[nodiscard]] bool waitsForLock() const { return m_errors.waitsForLock(); }
 
     /// Aborts the command once cvs waits for a lock, at once if it does now.
     void abortAtLock();
+
+    /// Lets cvs run on by itself, its locks and all, when the job is destroyed.
+    void letGo();
 
 signals:
     void messageAvailable(const QString& text, Format::TextFormatFlags format, const QColor& color,

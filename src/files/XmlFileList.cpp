@@ -6,13 +6,10 @@
 #include "foundation/OptionStore.h"
 #include "foundation/Singleton.h"
 
-#include <QCoreApplication>
-
 XmlFileList::XmlFileList(QObject* parent) : FileList(parent), m_store(XmlFileRecord::fileListTag)
 {
     DebugOutput::write("XmlFileList::XmlFileList.\n");
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &XmlFileList::_saveConfiguration);
+    Singleton::followSaving(this, &XmlFileList::_saveConfiguration);
     Singleton::followConfiguration(this, &XmlFileList::_updateConfiguration);
 }
 

@@ -4,13 +4,10 @@
 #include "foundation/OptionStore.h"
 #include "foundation/Singleton.h"
 
-#include <QCoreApplication>
-
 XmlPathHistory::XmlPathHistory(QObject* parent) : PathHistory(parent)
 {
     DebugOutput::write("XmlPathHistory::XmlPathHistory.\n");
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &XmlPathHistory::_saveConfiguration);
+    Singleton::followSaving(this, &XmlPathHistory::_saveConfiguration);
     Singleton::followConfiguration(this, &XmlPathHistory::_updateConfiguration);
 }
 

@@ -91,6 +91,14 @@ void BaseCoreApplication::requestQuit(QuitRequest)
     QCoreApplication::exit(0);
 }
 
+void BaseCoreApplication::saveAhead()
+{
+    DebugOutput::write("BaseCoreApplication::saveAhead.\n");
+    emit savingAhead();
+    emit saveConfiguration();
+    OptionStore::write();
+}
+
 CommandLineParser BaseCoreApplication::commandLineParser(const CommandLineArguments& arguments,
                                                          bool ignoreWarnings) const
 {

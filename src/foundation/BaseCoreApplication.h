@@ -49,6 +49,10 @@ public:
     /// Ends the event loop. An override may first let work end that must not be cut short.
     virtual void requestQuit(QuitRequest request);
 
+    /// Saves all that the end of the program saves, for an end that may be long in coming, or never come in
+    /// good order. The end saves once more.
+    void saveAhead();
+
     /// Prints the help on standard output.
     virtual void usage() const = 0;
 
@@ -73,6 +77,10 @@ public:
 signals:
     /// Asks everybody to put their state into the options, which are about to be written.
     void saveConfiguration();
+
+    /// Asks everybody who hands their state to the resource file as the program ends to do so now: see
+    /// Singleton::followSaving().
+    void savingAhead();
 
     /// Tells everybody to read their options again.
     void configurationChanged();

@@ -19,6 +19,13 @@ CustomProcess::~CustomProcess()
 
     // The owner may be half destroyed by now.
     blockSignals(true);
+
+    // QProcess kills what it believes to run.
+    if (m_letGo) {
+        setProcessState(NotRunning);
+        return;
+    }
+
     terminate();
     if (!waitForFinished(grace)) {
         kill();

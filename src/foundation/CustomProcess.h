@@ -12,7 +12,8 @@ class CustomProcess : public QProcess, private Counter
 public:
     explicit CustomProcess(QObject* parent = nullptr);
 
-    /// Stops a child that still runs as stop() does, but waits for its end, and emits nothing.
+    /// Stops a child that still runs as stop() does, but waits for its end, and emits nothing; unless it was
+    /// let go.
     ~CustomProcess() override;
 
     /// Starts the first of @p arguments with the others. Does nothing when there are none.
@@ -28,7 +29,14 @@ public:
     /// Makes the object delete itself once the child has ended.
     void setAutoDelete();
 
+    /// Lets a child that runs go on by itself once this object is destroyed. Its pipes are closed then, so it
+    /// must not die of writing to them.
+    void letGo() { m_letGo = true; }
+
     [[nodiscard]] static QString errorMessage(ProcessError error);
+
+private:
+    bool m_letGo = false;
 };
 
 /// Returns all that @p device can deliver now, NUL bytes included. It stays undecoded, because a read

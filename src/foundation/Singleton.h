@@ -2,6 +2,7 @@
 
 #include "foundation/BaseCoreApplication.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <functional>
@@ -20,6 +21,16 @@ public:
     [[nodiscard]] T* application() const
     {
         return dynamic_cast<T*>(m_application.data());
+    }
+
+    /// Calls the member function @p slot of @p receiver when the program ends, and whenever the application
+    /// object saves ahead of that.
+    template <typename Receiver, typename Slot>
+    static void followSaving(Receiver* receiver, Slot slot)
+    {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, receiver, slot);
+        if (const auto* application = get().application())
+            QObject::connect(application, &BaseCoreApplication::savingAhead, receiver, slot);
     }
 
     /// Calls the member function @p slot of @p receiver now, and whenever the configuration changes.

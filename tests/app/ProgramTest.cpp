@@ -275,8 +275,15 @@ private slots:
         QCOMPARE(repository.locks(), QStringList());
     }
 
+    void aCommitOutlivesTheProgram_data()
+    {
+        QTest::addColumn<bool>("askedToQuit");
+        QTest::newRow("killed") << false;
+        QTest::newRow("killed while it waits to quit") << true;
+    }
     void aCommitOutlivesTheProgram()
     {
+        QFETCH(bool, askedToQuit);
         const PausingRepository repository;
         const WorkingCopy mine = repository.changedCopy("mine");
         qint64 killed = 0;
@@ -284,9 +291,15 @@ private slots:
             Program program({"--no-server", mine.directory()});
             commitAll(program, repository);
             killed = program.processId();
+            if (askedToQuit) {
+                // As a session manager does that has waited long enough.
+                ::kill(static_cast<pid_t>(killed), SIGTERM);
+                EVENTUALLY(activeTitle().startsWith("Waiting for cvs commit - Quorlend"));
+            }
             ::kill(static_cast<pid_t>(killed), SIGKILL);
             QVERIFY(program.waitForFinished(patience));
         }
+        QCOMPARE(RunningProgram::hasSavedAll(mine.directory()), askedToQuit);
         repository.goOn();
         EVENTUALLY_COMPARE(repository.revisions(mine), whole);
         EVENTUALLY_COMPARE(repository.locks(), QStringList());

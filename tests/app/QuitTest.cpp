@@ -21,8 +21,16 @@
 namespace {
 
 const QStringList whole{"a/x 1.2 1.2", "b/y 1.2 1.2"};
-/// What a cvs stopped in the middle leaves: the working copy does not know the revision that it committed.
+/// What cvs has done in the middle: the working copy does not know the revision that it committed yet.
 const QStringList half{"a/x 1.1 1.2", "b/y 1.1 1.1"};
+
+/// The program is gone, and cvs may go on: it ends, and its commit is whole.
+void cvsEndsWhole(const PausingRepository& repository, const WorkingCopy& copy)
+{
+    repository.goOn();
+    EVENTUALLY_COMPARE(repository.revisions(copy), whole);
+    EVENTUALLY_COMPARE(repository.locks(), QStringList());
+}
 
 /// Commits the whole working copy, and returns once cvs has written part of it. A status waits behind.
 void startCommit(const RunningProgram& program, const PausingRepository& repository)
@@ -63,9 +71,15 @@ void once(QObject* context, const std::function<bool()>& condition, const std::f
 void answerAndQuit(const RunningProgram& program, const PausingRepository& repository, const QString& answer)
 {
     auto question = ModalAnswer::to<WaitForCvsDialog>([&](WaitForCvsDialog& dialog) {
-        QCOMPARE(dialog.text(), "cvs is still running 'cvs commit'. Wait for it to end?");
+        const qint64 process = program.browser().cvsInterface().processId();
+        QCOMPARE(dialog.text(),
+                 QString("cvs is still running 'cvs commit'. Wait for it to end?\n\n\"Quit Now\" "
+                         "ends the program at once, and leaves cvs to finish by itself. Should it "
+                         "hang, it runs on until you end it with 'kill %1'.")
+                     .arg(process));
         QVERIFY(dialog.okButton()->isDefault());
         QCOMPARE(dialog.okButton()->text(), "Wait");
+        const bool saved = RunningProgram::hasSavedAll(program.browser().path());
         if (answer == "Escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
@@ -74,13 +88,16 @@ void answerAndQuit(const RunningProgram& program, const PausingRepository& repos
             QVERIFY(showsWaiting(program));
             repository.goOn();
         }
+        QVERIFY(saved);
     });
     QTimer::singleShot(0, &program.window(), [&program] { program.press(Qt::Key_Q, Qt::ControlModifier); });
     QApplication::exec();
 }
 
-void signalAndQuit(const RunningProgram& program, const PausingRepository& repository, int number, bool twice)
+/// Returns whether all was saved by the time that the window showed that it waits.
+bool signalAndQuit(const RunningProgram& program, const PausingRepository& repository, int number, bool twice)
 {
+    bool saved = false;
     const bool afterQuestion = QString(QTest::currentDataTag()).endsWith("asked");
     if (afterQuestion)
         program.press(Qt::Key_Q, Qt::ControlModifier);
@@ -88,12 +105,14 @@ void signalAndQuit(const RunningProgram& program, const PausingRepository& repos
     once(
         &program.window(), [&] { return showsWaiting(program) && !QApplication::activeModalWidget(); },
         [&] {
+            saved = RunningProgram::hasSavedAll(program.browser().path());
             if (twice)
                 ::kill(::getpid(), number);
             else
                 repository.goOn();
         });
     QApplication::exec();
+    return saved;
 }
 
 } // namespace
@@ -132,7 +151,7 @@ private slots:
             answerAndQuit(program, repository, answer);
         }
         QCOMPARE(repository.revisions(mine), revisions);
-        QCOMPARE(repository.locks(), QStringList());
+        cvsEndsWhole(repository, mine);
     }
 
     void signalsLetTheWriteEnd_data()
@@ -154,10 +173,10 @@ private slots:
         {
             const RunningProgram program(mine.directory());
             startCommit(program, repository);
-            signalAndQuit(program, repository, number, twice);
+            QVERIFY(signalAndQuit(program, repository, number, twice));
         }
         QCOMPARE(repository.revisions(mine), twice ? half : whole);
-        QCOMPARE(repository.locks(), QStringList());
+        cvsEndsWhole(repository, mine);
         QVERIFY(WorkingCopy(QDir::homePath()).read(".quorlendrc").contains("<Cache"));
     }
 

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int patience = 60'000;
@@ -45,6 +47,15 @@ RunningProgram::~RunningProgram() = default;
 void RunningProgram::forgetSettings()
 {
     QFile::remove(QDir::home().filePath(".quorlendrc"));
+}
+
+bool RunningProgram::hasSavedAll(const File& directory)
+{
+    QFile file(QDir::home().filePath(".quorlendrc"));
+    const QByteArray saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QList<QByteArray> parts{"<Options", "<Cache", "<FileInfoList", "<FileList",
+                                  '"' + directory.toUtf8() + '"'};
+    return std::ranges::all_of(parts, [&saved](const QByteArray& part) { return saved.contains(part); });
 }
 
 void RunningProgram::exit()

@@ -24,6 +24,10 @@ public:
 
     static void forgetSettings();
 
+    /// Tells whether the settings file holds all that the end of a run saves: the options, the statuses,
+    /// the places and the recent files, @p directory among them.
+    [[nodiscard]] static bool hasSavedAll(const File& directory);
+
     /// Ends the run as "Exit" does.
     void exit();
 

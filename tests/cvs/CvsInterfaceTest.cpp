@@ -322,14 +322,29 @@ private slots:
         QCOMPARE_LE(longest, 1024 * 1024);
     }
 
-    void destructionRemovesCommentFiles()
+    void destructionLetsAWriteFinish()
     {
+        const File store = m_copy.file("store/my module");
+        m_copy.write("CVS/Root", ":local:" + m_copy.file("store").toUtf8());
+        QVERIFY(store.createDirectory());
+        const File program =
+            standIn(m_directory, "cd store/my*; touch ./#cvs.wfl.$(uname -n).$$; echo writing\n"
+                                 "until [ -e ../../go ]; do sleep 0.02; done\n"
+                                 "rm ./#cvs.wfl.*; cat \"$3\" >../../end; mv ../../end ../../ended");
         {
-            Engine cvs(standIn(m_directory, "exec sleep 200"));
-            cvs.commit(m_directory, m_copy.write("running", "1"));
+            Engine cvs(program);
+            cvs.commit(m_directory, m_copy.write("running", "why"));
             cvs.commit(m_directory, m_copy.write("waiting", "2"));
+            QTRY_COMPARE_WITH_TIMEOUT(cvs.echo, "writing\n", 60'000);
         }
-        QVERIFY(!m_copy.file("running").exists() && !m_copy.file("waiting").exists());
+
+        // It keeps its lock and its comment; the commit that waited will never run.
+        QCOMPARE(store.listFiles().size(), 1);
+        QVERIFY(!m_copy.file("waiting").exists());
+        m_copy.write("go", "");
+        QTRY_VERIFY_WITH_TIMEOUT(m_copy.file("ended").exists(), 60'000);
+        QCOMPARE(m_copy.read("ended"), "why");
+        QCOMPARE(store.listFiles(), File::List());
     }
 
     void aFullDiskLeavesNoScratchFile()
@@ -341,20 +356,23 @@ private slots:
         QVERIFY(!m_copy.file("a-1.1.c").exists());
     }
 
+    /// It is killed when aborted, and also when the engine goes while it waits for a lock, which it has not.
     void hangingCvsIsKilledAndItsLocksRemoved()
     {
         const File store = m_copy.file("store/my module");
         m_copy.write("CVS/Root", ":local:" + m_copy.file("store").toUtf8());
         QVERIFY(store.createDirectory("sub/#cvs.lock"));
-        const File program = standIn(m_directory, "trap '' TERM; cd store/my*; me=$(uname -n).$$\n"
-                                                  "mkdir ./#cvs.lock; touch ./#cvs.wfl.$me sub/#cvs.rfl.$me\n"
-                                                  "echo locked; exec sleep 200");
+        const File program =
+            standIn(m_directory, "trap '' TERM; cd store/my*; me=$(uname -n).$$\n"
+                                 "mkdir ./#cvs.lock; touch ./#cvs.wfl.$me sub/#cvs.rfl.$me\n"
+                                 "echo locked; echo \"cvs update: waiting for joe's lock in .\" >&2\n"
+                                 "exec sleep 200");
 
         for (const bool byDestruction : {false, true}) {
             {
                 Engine cvs(program);
                 cvs.update(m_directory);
-                QTRY_COMPARE_WITH_TIMEOUT(cvs.echo, "locked\n", 60'000);
+                QTRY_COMPARE_WITH_TIMEOUT(cvs.locks, QStringList{"."}, 60'000);
                 if (!byDestruction) {
                     cvs.abort();
                     QVERIFY(cvs.drain());

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <memory>
 
+#include <sys/wait.h>
+
 namespace {
 
 constexpr int patience = 60'000;
@@ -118,6 +120,20 @@ private slots:
             process->stop();
         QTRY_VERIFY_WITH_TIMEOUT(kill(child, 0) != 0, patience);
         QCOMPARE(lock.exists(), !cooperates);
+    }
+
+    void aChildThatIsLetGoRunsOn()
+    {
+        auto process = std::make_unique<CustomProcess>();
+        process->start({"sh", "-c", "echo ready; while :; do sleep 0.05; done"});
+        QVERIFY(process->waitForReadyRead(patience));
+        const auto child = static_cast<pid_t>(process->processId());
+
+        process->letGo();
+        process.reset();
+        QCOMPARE(kill(child, 0), 0);
+        QCOMPARE(kill(child, SIGKILL), 0);
+        QCOMPARE(waitpid(child, nullptr, 0), child);
     }
 
     void deletesItselfEvenIfItNeverStarts()

@@ -15,7 +15,6 @@
 #include "navigation/places/PlacesToolTipWidget.h"
 #include "navigation/places/PlacesWidgetItem.h"
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -63,7 +62,7 @@ PlacesWidget::PlacesWidget(QWidget* parent)
             [this](int position, const QString& label, const BaseFileInfo& fileInfo) {
                 insert(position, label.isEmpty() ? folderName(fileInfo) : label, fileInfo);
             });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &PlacesWidget::_saveConfiguration);
+    Singleton::followSaving(this, &PlacesWidget::_saveConfiguration);
 
     Singleton::followConfiguration(this, &PlacesWidget::_updateConfiguration);
 }
