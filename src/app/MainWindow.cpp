@@ -240,6 +240,10 @@ void MainWindow::_setFile(const File& name)
     const QString title = directory.localName();
     setWindowTitle(title.isEmpty() ? m_application.applicationName() : tr("%1 - Quorlend").arg(title));
     m_menu->recentFilesMenu().setCurrentFile(directory);
+
+    // A failure belongs to its directory: elsewhere it would pass for one of what is shown.
+    if (m_queryFailures.latest(directory) != m_shownFailure)
+        _showStandingFailure();
 }
 
 void MainWindow::_placeSelected(const BaseFileInfo& place)
@@ -252,8 +256,9 @@ void MainWindow::_placeSelected(const BaseFileInfo& place)
 void MainWindow::_updateStatusBar(const CvsCommand& command)
 {
     // A failure is news until it is mended, while a command that runs shows in the busy indicator too.
-    if (!m_queryFailures.latest().isEmpty())
+    if (!m_queryFailures.latest(m_browser->path()).isEmpty())
         return;
+    m_shownFailure.clear();
 
     const QString subject = command.argumentCount() > 0 ? ' ' + command.argument(0) : QString();
     m_statusBar->label().setText(command.name() + subject);
@@ -262,7 +267,8 @@ void MainWindow::_updateStatusBar(const CvsCommand& command)
 
 void MainWindow::_showStandingFailure()
 {
-    const QString message = m_queryFailures.latest();
+    const QString message = m_queryFailures.latest(m_browser->path());
+    m_shownFailure = message;
     m_statusBar->label().setText(message.simplified());
     m_statusBar->label().setToolTip(message.isEmpty() ? QString() : Qt::convertFromPlainText(message));
 }

@@ -102,6 +102,7 @@ private:
     BusyWidget* m_busyWidget = nullptr;
     DockWidget* m_placesDock = nullptr;
     QueryFailures m_queryFailures;
+    QString m_shownFailure; ///< Of the directory that was shown when the status bar last told of failures.
 
     QAction* m_reloadAction = nullptr;
     QAction* m_openAction = nullptr;

@@ -112,11 +112,51 @@ private slots:
 
             QCOMPARE(browsing.statuses(), known);
             if (isBroken)
-                QVERIFY2(message->text().startsWith("cvs status") && message->text().contains("gone wrong"),
+                QVERIFY2(message->text().contains("cvs status") && message->text().contains("gone wrong"),
                          qPrintable(message->text()));
             else
                 QCOMPARE(message->text(), QString());
         }
+    }
+
+    void aFailedStatusIsShownWithItsDirectoryAndOnlyThere()
+    {
+        const CvsRepository repository({{"broken/a.c", "1\n"}, {"sound/b.c", "1\n"}});
+        const WorkingCopy mine = repository.checkOut("mine");
+        const WorkingCopy workspace(repository.workspace());
+        const File program =
+            workspace.write("cvs", "#!/bin/sh\ncase \"$1 $(pwd -P)\" in\n"
+                                   "'status '*/broken) echo 'cvs status: gone wrong' >&2; exit 1;;\n"
+                                   "esac\nexec cvs \"$@\"\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+        const RunningProgram browsing(mine.directory());
+        OptionStore::get().setRaw("CVS", program);
+        const auto* message = browsing.window().findChild<StatusBarLabel*>();
+        const auto waitForStatus = [&browsing](qsizetype before) {
+            EVENTUALLY(browsing.log().count("cvs -n update completed") > before &&
+                       browsing.pendingCommands() == 0);
+        };
+        const auto showsFailure = [message] { return message->text().contains("gone wrong"); };
+        const File brokenDirectory = mine.file("broken");
+
+        for (const QString& directory : {QStringLiteral("broken"), QStringLiteral("sound")}) {
+            qsizetype statuses = browsing.log().count("cvs -n update completed");
+            browsing.doubleClick(directory);
+            waitForStatus(statuses);
+            QCOMPARE(showsFailure(), directory == "broken");
+            if (directory == "broken")
+                QVERIFY2(message->text().contains("'" + brokenDirectory + "'"), qPrintable(message->text()));
+
+            // Going back shows at once what stands there, before cvs is asked again.
+            statuses = browsing.log().count("cvs -n update completed");
+            browsing.clickToolButton(browsing.browser().previousDirectoryAction());
+            QVERIFY2(!showsFailure(), qPrintable(message->text()));
+            waitForStatus(statuses);
+            QVERIFY2(!showsFailure(), qPrintable(message->text()));
+        }
+
+        browsing.doubleClick("broken");
+        QVERIFY2(showsFailure(), qPrintable(message->text()));
     }
 
     void failuresInARowShareADialog()

@@ -2,24 +2,25 @@
 
 #include "foundation/File.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
 class CvsCommand;
 
-/// The failures of statuses, dry runs and logs that still stand. A failure stands until a later status of
-/// its directory succeeds, or the same query does; a later failure in the same directory replaces it.
+/// The failures of statuses, dry runs and logs that still stand, each with the directory it belongs to. A
+/// failure stands until a later status of its directory succeeds, or the same query does; a later failure in
+/// the same directory replaces it.
 class QueryFailures
 {
+    Q_DECLARE_TR_FUNCTIONS(QueryFailures)
+
 public:
     void fail(const CvsCommand& query, const QString& message);
     void succeed(const CvsCommand& query);
 
-    /// The latest failure that stands, or an empty text.
-    [[nodiscard]] QString latest() const
-    {
-        return m_failures.isEmpty() ? QString() : m_failures.last().message;
-    }
+    /// The latest failure that stands in @p directory, led by what failed, or an empty text.
+    [[nodiscard]] QString latest(const File& directory) const;
 
 private:
     struct Failure
