@@ -189,6 +189,13 @@ void measureView(const QString& name)
     const Step paint = [](auto& scene, const Files&) { scene.view.grab(); };
 
     reportStep("merge 100 rows", false, merge);
+    // As the statuses of a directory come from cvs: the more files, the more batches of the same size.
+    reportStep("merge every row, 100 at a time", false, [](auto& scene, const Files& files) {
+        for (qsizetype first = 0; first < files.size(); first += changedRowCount) {
+            scene.model.add(files.mid(first, changedRowCount));
+            scene.layOut();
+        }
+    });
     reportStep("merge 100 rows, all selected", true, merge);
     reportStep("re-sort, all selected", true,
                [](auto& scene, const Files&) { scene.model.sort(0, Qt::DescendingOrder); });

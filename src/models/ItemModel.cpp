@@ -57,6 +57,7 @@ void ItemModel::_changeRows(const std::function<void()>& change)
     // The hint says that the columns stay put, so selection models follow each row and not each cell.
     emit layoutAboutToBeChanged({}, VerticalSortHint);
 
+    m_rewrittenRows.reset();
     const QModelIndexList before = persistentIndexList();
     std::vector<RowId> ids(before.size());
     std::ranges::transform(before, ids.begin(), [this](const QModelIndex& index) { return _idOf(index); });
@@ -86,6 +87,7 @@ void ItemModel::_changeRows(const std::function<void()>& change)
     }
 
     emit layoutChanged({}, VerticalSortHint);
+    m_rewrittenRows.reset();
 }
 
 void ItemModel::_resort()

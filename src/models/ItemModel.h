@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 
 #include <functional>
+#include <optional>
 
 /// The base of all item models: it remembers how it is sorted, and keeps a view's selection, current row
 /// and expanded rows while its own rows change.
@@ -41,6 +42,14 @@ public:
     /// goes.
     [[nodiscard]] bool isSorting() const { return m_sorting; }
 
+    /// While a layout change is announced that neither moves nor removes a row, returns the rows that it has
+    /// given new values, in order, those that it has added at the end among them; at other times null. A view
+    /// then need not measure the others again.
+    [[nodiscard]] const QList<int>* rewrittenRows() const
+    {
+        return m_rewrittenRows ? &*m_rewrittenRows : nullptr;
+    }
+
     /// Returns the indexes in @p column of all rows below @p parent, each row before its children.
     [[nodiscard]] QModelIndexList indexes(int column, const QModelIndex& parent = {}) const;
 
@@ -74,6 +83,10 @@ protected:
     /// Sorts by the stored column and order without a signal; for use inside _changeRows().
     void _resort();
 
+    /// For use inside _changeRows(), when the change has only given new values to @p rows, or added them at
+    /// the end.
+    void _setRewrittenRows(QList<int> rows) { m_rewrittenRows = std::move(rows); }
+
     /// Puts the values in order, usually by `_sortValues(SortFTor(column, order))`.
     virtual void _sort(int column, Qt::SortOrder order) = 0;
 
@@ -91,4 +104,5 @@ private:
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_sorting = false;
+    std::optional<QList<int>> m_rewrittenRows;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/KeyedOrder.h"
 #include "models/StableSort.h"
 #include "models/ValueIndex.h"
 #include "models/ValueModel.h"
@@ -13,7 +14,10 @@
 /// A flat model with one row for each value. Values for which @p Equal holds are the same row.
 ///
 /// A concrete model supplies columnCount(), data(), headerData() and _sort(). Each edit is one layout change,
-/// and takes near-linear time when @p T has a `hashKey()` (see HasHashKey).
+/// and takes near-linear time when @p T has a `hashKey()` (see HasHashKey). An edit that sorts puts the rows
+/// it has written among the others, which are in order already: a few new values in a long list cost a few
+/// comparisons each, and a layout change that tells which rows they are (ItemModel::rewrittenRows()) when
+/// no row moves.
 template <class T, class Equal = std::equal_to<T>, class Less = std::less<T>>
 class ListModel : public ValueModel<T, Equal>
 {
@@ -61,8 +65,11 @@ public:
         if (values.isEmpty())
             return;
         this->_changeRows([&] {
-            _merge(values);
+            const std::vector<bool> written = _merge(values);
+            m_hasReordered = false;
             this->_resort();
+            if (!m_hasReordered)
+                this->_setRewrittenRows(_rowsOf(written));
         });
     }
 
@@ -76,6 +83,7 @@ public:
 
         const int row = std::min(index.row(), _size());
         this->_changeRows([&] {
+            _forgetOrder();
             _forgetPositions();
             for (const T& value : std::as_const(values)) {
                 _prepare(value);
@@ -97,6 +105,7 @@ public:
             _prepare(value);
             m_values[row] = value;
             m_valueIndex.reset();
+            _noteWritten(row);
         });
     }
 
@@ -132,6 +141,7 @@ public:
             this->_saveMarkedValues();
             const List oldValues = std::exchange(m_values, {});
             const std::vector<RowId> oldIds = std::exchange(m_ids, {});
+            _forgetOrder();
             _forgetPositions();
 
             Index oldRows(oldValues);
@@ -153,21 +163,128 @@ protected:
     /// Sees every value before it is put into the list, whichever edit brings it.
     virtual void _prepare(const T&) {}
 
-    /// Sorts the rows by @p less, a comparison of two values. Rows that compare equal keep their order.
+    /// Sorts the rows by @p less, a comparison of two values that may name a key (see HasSortKey). Rows that
+    /// compare equal keep their order.
+    ///
+    /// After an edit, only the rows that it has written are compared, provided that the order was the same
+    /// before: a model whose order depends on more than the values, the column and the direction calls
+    /// ItemModel::resort() when that changes.
     template <class Compare = Less>
     void _sortValues(Compare less = {})
     {
-        // Sorting row numbers moves each value once at most.
-        std::vector<int> order(m_values.size());
-        std::iota(order.begin(), order.end(), 0);
-        StableSort::sort(order,
-                         [&](int left, int right) { return less(m_values.at(left), m_values.at(right)); });
-        if (!std::ranges::is_sorted(order))
-            _reorder(std::move(order));
+        const KeyedOrder<T, Compare> key(less);
+        // Where most rows are new, comparing each with its neighbour is what a sort of all does.
+        if (m_isInOrder && !this->isSorting() && std::ssize(m_written) * 2 <= m_values.size())
+            _placeWritten(key);
+        else
+            _sortAll(key);
+        m_isInOrder = true;
+        m_written.clear();
     }
 
 private:
     using Index = ValueIndex<T, Equal>;
+    template <class Compare>
+    using KeyOf = decltype(std::declval<const KeyedOrder<T, Compare>&>()(std::declval<const T&>()));
+
+    template <class Compare>
+    void _sortAll(const KeyedOrder<T, Compare>& key)
+    {
+        std::vector<KeyOf<Compare>> keys;
+        keys.reserve(m_values.size());
+        for (const T& value : std::as_const(m_values))
+            keys.push_back(key(value));
+
+        // Sorting row numbers moves each value once at most.
+        std::vector<int> order(m_values.size());
+        std::iota(order.begin(), order.end(), 0);
+        StableSort::sort(order, [&](int left, int right) { return key.less(keys[left], keys[right]); });
+        if (!std::ranges::is_sorted(order))
+            _reorder(std::move(order));
+    }
+
+    /// Puts the rows of m_written where a stable sort of all rows would put them, the others being in order.
+    template <class Compare>
+    void _placeWritten(const KeyedOrder<T, Compare>& key)
+    {
+        _sortWritten();
+        const auto keyOf = [&](int row) { return key(m_values.at(row)); };
+        const auto isBefore = [&](int row, int other) { return key.less(keyOf(row), keyOf(other)); };
+        const bool isInOrder = std::ranges::none_of(m_written, [&](int row) {
+            return (row > 0 && isBefore(row, row - 1)) || (row + 1 < _size() && isBefore(row + 1, row));
+        });
+        if (isInOrder)
+            return;
+
+        // A stable sort orders by key, and rows of equal keys by their place.
+        std::vector<KeyOf<Compare>> keys;
+        keys.reserve(m_written.size());
+        for (const int row : m_written)
+            keys.push_back(keyOf(row));
+        std::vector<int> byKey(m_written.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        StableSort::sort(byKey, [&](int left, int right) { return key.less(keys[left], keys[right]); });
+
+        std::vector<int> staying;
+        staying.reserve(m_values.size() - m_written.size());
+        for (int row = 0, next = 0; row < _size(); ++row) {
+            if (next < std::ssize(m_written) && m_written[next] == row)
+                ++next;
+            else
+                staying.push_back(row);
+        }
+
+        std::vector<int> order;
+        order.reserve(m_values.size());
+        auto from = staying.cbegin();
+        for (const int written : byKey) {
+            const int row = m_written[written];
+            const auto& rowKey = keys[written];
+            const auto to = std::partition_point(from, staying.cend(), [&](int other) {
+                const auto otherKey = keyOf(other);
+                return key.less(otherKey, rowKey) || (other < row && !key.less(rowKey, otherKey));
+            });
+            order.insert(order.end(), from, to);
+            order.push_back(row);
+            from = to;
+        }
+        order.insert(order.end(), from, staying.cend());
+        if (!std::ranges::is_sorted(order))
+            _reorder(std::move(order));
+    }
+
+    /// Returns the rows for which @p rows holds.
+    static QList<int> _rowsOf(const std::vector<bool>& rows)
+    {
+        QList<int> numbers;
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            if (rows[row])
+                numbers.append(row);
+        }
+        return numbers;
+    }
+
+    void _noteWritten(int row)
+    {
+        if (!m_isInOrder)
+            return;
+        m_written.push_back(row);
+        // A model that never sorts would have it grow for ever.
+        if (std::ssize(m_written) > m_values.size())
+            _forgetOrder();
+    }
+
+    void _sortWritten()
+    {
+        std::ranges::sort(m_written);
+        m_written.erase(std::unique(m_written.begin(), m_written.end()), m_written.end());
+    }
+
+    void _forgetOrder()
+    {
+        m_isInOrder = false;
+        m_written.clear();
+    }
 
     [[nodiscard]] int _size() const { return static_cast<int>(m_values.size()); }
 
@@ -209,6 +326,7 @@ private:
         m_rowOfId.clear();
         if (m_valueIndex)
             m_valueIndex->noteAppended();
+        _noteWritten(_size() - 1);
     }
 
     /// Overwrites or appends, and tells for each row whether it was written.
@@ -226,6 +344,7 @@ private:
             if (const int row = _valueIndex().find(value); row >= 0) {
                 m_values[row] = value;
                 written[row] = true;
+                _noteWritten(row);
             } else {
                 _append(value, ++m_lastId);
                 written.push_back(true);
@@ -243,11 +362,21 @@ private:
         for (int row = 0; row < _size(); ++row)
             stays[row] = stays[row] || !isGone(m_values.at(row));
 
+        _sortWritten();
+        // The rows that were written keep that mark in their new places.
+        auto nextWritten = m_written.begin();
+        auto keptWritten = m_written.begin();
         int kept = 0;
         for (int row = 0; row < _size(); ++row) {
-            if (stays[row])
-                _moveRow(row, kept++);
+            const bool isWritten = nextWritten != m_written.end() && *nextWritten == row;
+            nextWritten += isWritten;
+            if (!stays[row])
+                continue;
+            if (isWritten)
+                *keptWritten++ = kept;
+            _moveRow(row, kept++);
         }
+        m_written.erase(keptWritten, m_written.end());
         if (kept == _size())
             return;
         m_values.erase(m_values.begin() + kept, m_values.end());
@@ -270,6 +399,7 @@ private:
             m_ids[gap] = id;
         }
         _forgetPositions();
+        m_hasReordered = true;
     }
 
     void _moveRow(int from, int to)
@@ -283,6 +413,10 @@ private:
     List m_values;
     std::vector<RowId> m_ids; ///< One for each value.
     RowId m_lastId = 0;
+
+    bool m_isInOrder = false; ///< The rows were sorted, and only those of m_written have been written since.
+    std::vector<int> m_written;  ///< Rows, not all in order, some more than once.
+    bool m_hasReordered = false; ///< Rows have moved since the flag was cleared.
 
     // Both are built when first asked, and dropped when rows move.
     mutable std::optional<Index> m_valueIndex;

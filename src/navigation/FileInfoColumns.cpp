@@ -94,32 +94,40 @@ std::weak_ordering compareNames(QStringView first, QStringView second)
     return first.sliced(common).compare(second.sliced(common), Qt::CaseInsensitive) <=> 0;
 }
 
-std::weak_ordering compareValues(const BaseFileInfo& first, const BaseFileInfo& second, int column)
-{
-    switch (column) {
-    case FileInfoColumns::SizeColumn:
-        return first.size() <=> second.size();
-    case FileInfoColumns::OwnerColumn:
-        return first.user().compare(second.user()) <=> 0;
-    case FileInfoColumns::GroupColumn:
-        return first.group().compare(second.group()) <=> 0;
-    case FileInfoColumns::ModifiedColumn:
-        return first.lastModified() <=> second.lastModified();
-    default:
-        return std::weak_ordering::equivalent;
-    }
-}
-
 } // namespace
 
-bool FileInfoColumns::SortFTor::operator()(const BaseFileInfo& first, const BaseFileInfo& second) const
+FileInfoColumns::SortFTor::Key FileInfoColumns::SortFTor::key(const BaseFileInfo& fileInfo) const
 {
-    if (group(first) != group(second))
-        return group(first) < group(second);
+    Key key{.group = group(fileInfo), .number = 0, .text = {}, .name = localName(fileInfo)};
+    switch (column()) {
+    case SizeColumn:
+        key.number = fileInfo.size();
+        break;
+    case OwnerColumn:
+        key.text = fileInfo.user();
+        break;
+    case GroupColumn:
+        key.text = fileInfo.group();
+        break;
+    case ModifiedColumn:
+        key.number = fileInfo.lastModified();
+        break;
+    default:
+        break;
+    }
+    return key;
+}
 
-    std::weak_ordering ordering = compareValues(first, second, column());
+bool FileInfoColumns::SortFTor::operator()(const Key& first, const Key& second) const
+{
+    if (first.group != second.group)
+        return first.group < second.group;
+
+    std::weak_ordering ordering = first.number <=> second.number;
     if (std::is_eq(ordering))
-        ordering = compareNames(localName(first), localName(second));
+        ordering = first.text.compare(second.text) <=> 0;
+    if (std::is_eq(ordering))
+        ordering = compareNames(first.name, second.name);
     return isDescending() ? std::is_gt(ordering) : std::is_lt(ordering);
 }
 

@@ -27,9 +27,23 @@ public:
     class SortFTor : public ItemModel::SortFTor
     {
     public:
+        /// What the comparison looks at, found once for each record. It points into the record.
+        struct Key
+        {
+            int group = 0;
+            qint64 number = 0;
+            QStringView text;
+            QStringView name;
+        };
+
         using ItemModel::SortFTor::SortFTor;
 
-        bool operator()(const BaseFileInfo& first, const BaseFileInfo& second) const;
+        [[nodiscard]] Key key(const BaseFileInfo& fileInfo) const;
+        bool operator()(const Key& first, const Key& second) const;
+        bool operator()(const BaseFileInfo& first, const BaseFileInfo& second) const
+        {
+            return (*this)(key(first), key(second));
+        }
     };
 
 protected:

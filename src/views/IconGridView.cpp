@@ -74,18 +74,32 @@ QSize IconGridView::minimumSizeHint() const
             minimumHeight()};
 }
 
+void IconGridView::setModel(QAbstractItemModel* model)
+{
+    m_rewrites.setModel(model);
+    QAbstractItemView::setModel(model);
+}
+
 void IconGridView::doItemsLayout()
 {
     DebugOutput::write("IconView::doItemsLayout.\n");
-    m_grid.resize(model() ? model()->rowCount(rootIndex()) : 0);
-
-    const bool isLong = m_grid.count() > longListRowCount;
-    for (int cell = 0; cell < m_grid.count(); ++cell) {
-        const QModelIndex index = _indexOf(cell);
-        m_grid[cell].setContents(index.data().toString(),
-                                 isLong ? m_pixmapSize : iconOf(index).actualSize(m_pixmapSize), m_wrapper);
+    const int count = model() ? model()->rowCount(rootIndex()) : 0;
+    const std::optional<QList<int>> rewritten = m_rewrites.take();
+    if (rewritten && count >= m_grid.count()) {
+        // The other cells are as they were, and so is the grid unless one of these has another size or is
+        // new.
+        bool isResized = count > m_grid.count();
+        m_grid.resize(count);
+        for (const int cell : *rewritten)
+            isResized |= _measure(cell);
+        if (isResized)
+            _layoutItems();
+    } else {
+        m_grid.resize(count);
+        for (int cell = 0; cell < count; ++cell)
+            _measure(cell);
+        _layoutItems();
     }
-    _layoutItems();
     QAbstractItemView::doItemsLayout();
 }
 
@@ -96,6 +110,7 @@ bool IconGridView::event(QEvent* event)
     } else if (event->type() == QEvent::FontChange) {
         m_wrapper = TextWrapper(font());
         m_grid = {};
+        m_rewrites.forget();
         scheduleDelayedItemsLayout();
     }
     return QAbstractItemView::event(event);
@@ -187,8 +202,10 @@ int IconGridView::verticalOffset() const
 
 void IconGridView::_setPixmapSize(QSize size)
 {
-    if (std::exchange(m_pixmapSize, size) != size)
+    if (std::exchange(m_pixmapSize, size) != size) {
+        m_rewrites.forget();
         scheduleDelayedItemsLayout();
+    }
 }
 
 void IconGridView::_setHoverIndex(const QModelIndex& index, bool announce)
@@ -272,6 +289,14 @@ QStyleOptionViewItem IconGridView::_viewOptions(const QModelIndex& index) const
     if (const QVariant font = index.data(Qt::FontRole); font.canConvert<QFont>())
         option.font = font.value<QFont>();
     return option;
+}
+
+bool IconGridView::_measure(int cell)
+{
+    const QModelIndex index = _indexOf(cell);
+    const bool isLong = m_grid.count() > longListRowCount;
+    return m_grid[cell].setContents(
+        index.data().toString(), isLong ? m_pixmapSize : iconOf(index).actualSize(m_pixmapSize), m_wrapper);
 }
 
 void IconGridView::_layoutItems()

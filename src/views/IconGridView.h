@@ -2,6 +2,7 @@
 
 #include "views/HoverIndex.h"
 #include "views/IconGrid.h"
+#include "views/RowRewrites.h"
 #include "views/TextWrapper.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,7 @@ public:
     /// Scrolls just far enough to show the cell, whatever the hint.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    void setModel(QAbstractItemModel* model) override;
 
 public slots:
     void doItemsLayout() override;
@@ -68,6 +70,8 @@ private:
     [[nodiscard]] QModelIndex _indexOf(int cell) const;
     [[nodiscard]] int _cellAfter(int cell, CursorAction action) const;
     [[nodiscard]] QStyleOptionViewItem _viewOptions(const QModelIndex& index) const;
+    /// Returns whether the cell has another size now.
+    bool _measure(int cell);
     void _layoutItems();
     void _updateHoverIndex();
 
@@ -75,4 +79,5 @@ private:
     TextWrapper m_wrapper;
     QSize m_pixmapSize{48, 48};
     HoverIndex m_hoverIndex;
+    RowRewrites m_rewrites;
 };

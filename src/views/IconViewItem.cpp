@@ -6,20 +6,22 @@
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
-void IconViewItem::setContents(const QString& text, QSize iconSize, const TextWrapper& wrapper)
+bool IconViewItem::setContents(const QString& text, QSize iconSize, const TextWrapper& wrapper)
 {
     if (iconSize.isEmpty())
         iconSize = {0, 0};
     const size_t textKey = qHash(QStringView(text));
     if (text.size() == m_textLength && textKey == m_textKey && iconSize == m_iconSize)
-        return;
+        return false;
     m_textLength = text.size();
     m_textKey = textKey;
     m_iconSize = iconSize;
 
     const QSize textSize = wrapper.size(text, _lineWidth());
+    const QSize oldSize = m_rect.size();
     m_rect.setWidth(2 * margin + std::max(iconSize.width(), textSize.width()));
     m_rect.setHeight(2 * margin + (text.isEmpty() ? iconSize.height() : _textOffset() + textSize.height()));
+    return m_rect.size() != oldSize;
 }
 
 void IconViewItem::paint(QPainter& painter, QStyleOptionViewItem option, const TextWrapper& wrapper) const

@@ -21,8 +21,9 @@ public:
 
     IconViewItem() : Counter("IconView::Item") {}
 
-    /// Measures the cell anew if either has changed. A cell without an icon has an empty @p iconSize.
-    void setContents(const QString& text, QSize iconSize, const TextWrapper& wrapper);
+    /// Measures the cell anew if either has changed, and returns whether its size has. A cell without an icon
+    /// has an empty @p iconSize.
+    bool setContents(const QString& text, QSize iconSize, const TextWrapper& wrapper);
 
     /// Where the cell is, in the coordinates of the view's contents.
     [[nodiscard]] const QRect& rect() const { return m_rect; }

@@ -82,6 +82,7 @@ void TreeView::setModel(QAbstractItemModel* model)
     DebugOutput::write("TreeView::setModel.\n");
     // The base class sorts the new model, which must not be taken for a change of the old one.
     m_selectionKeeper.setModel(nullptr);
+    m_rewrites.setModel(model);
     QTreeView::setModel(model);
     m_selectionKeeper.setModel(model);
     updateMask();
@@ -157,6 +158,7 @@ void TreeView::setItemMargin(int margin)
 void TreeView::setIconSize(const QSize& size)
 {
     m_iconSizeFromOptions = false;
+    m_rewrites.forget();
     QTreeView::setIconSize(size);
 }
 
@@ -174,6 +176,14 @@ void TreeView::setUniformRowHeights(bool uniform)
 
 void TreeView::doItemsLayout()
 {
+    // The base class would go through all rows again, only to find each where it was, as high as before.
+    const int rowCount = model() ? model()->rowCount(rootIndex()) : 0;
+    if (m_rewrites.take() && rowCount == m_laidOutRowCount && uniformRowHeights()) {
+        QAbstractItemView::doItemsLayout(); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    m_laidOutRowCount = rowCount;
+
     // Only the standard delegate is known to draw one line in each row.
     if (m_uniformWhenLong) {
         QTreeView::setUniformRowHeights(qobject_cast<TreeViewItemDelegate*>(itemDelegate()) && model() &&
@@ -254,6 +264,8 @@ void TreeView::restoreExpandedIndexes()
 
 bool TreeView::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_rewrites.forget();
     if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave)
         _setHoverIndex({});
     return QTreeView::event(event);
@@ -296,6 +308,7 @@ void TreeView::_setItemMargin(int margin)
     DebugOutput::trace(1, "TreeView::_setItemMargin - value: ", margin);
     m_itemMargin = margin;
     if (auto* delegate = qobject_cast<TreeViewItemDelegate*>(itemDelegate())) {
+        m_rewrites.forget();
         delegate->setItemMargin(margin);
         scheduleDelayedItemsLayout();
     }
@@ -350,6 +363,7 @@ void TreeView::_updateConfiguration()
         _setItemMargin(options.get<int>("LIST_ITEM_MARGIN"));
     if (m_iconSizeFromOptions && options.contains("LIST_ICON_SIZE")) {
         const int edge = options.get<int>("LIST_ICON_SIZE");
+        m_rewrites.forget();
         QTreeView::setIconSize({edge, edge});
     }
     viewport()->update();

@@ -3,6 +3,7 @@
 #include "foundation/Counter.h"
 #include "views/HoverIndex.h"
 #include "views/ItemFinder.h"
+#include "views/RowRewrites.h"
 #include "views/SelectionKeeper.h"
 #include "views/SortOptions.h"
 
@@ -102,6 +103,8 @@ private:
 
     ItemFinder m_finder;
     SelectionKeeper m_selectionKeeper;
+    RowRewrites m_rewrites;
+    int m_laidOutRowCount = -1;
     SortOptions m_sortOptions;
     HoverIndex m_hoverIndex;
     QAction* m_showHeaderAction = nullptr;

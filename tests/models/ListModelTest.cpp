@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <bit>
 #include <random>
 
 namespace {
@@ -221,6 +222,93 @@ private slots:
         model.remove(values);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE_LT(Keyed::comparisons, 20 * count);
+    }
+
+    void aSmallBatchIsComparedWithAFewRowsOnly()
+    {
+        constexpr int count = 50'000;
+        QList<Keyed> values;
+        for (int i = 0; i < count; ++i)
+            values.append(Keyed{2 * i});
+        BareModel<Keyed> model;
+        model.add(values);
+        QList<Keyed> batch;
+        for (int i = 0; i < 50; ++i)
+            batch << Keyed{i * 997 * 2} << Keyed{i * 997 * 2 + 1};
+        Keyed::comparisons = 0;
+
+        model.add(batch);
+        QCOMPARE(model.rowCount(), count + 50);
+        QVERIFY(std::ranges::is_sorted(model.get(), {}, &Keyed::number));
+        QCOMPARE_LT(Keyed::comparisons, 50 * std::bit_width(unsigned(count)) * 4);
+    }
+
+    void editsKeepTheOrderOfASortOfAll_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::newRow("rank") << 1 << Qt::AscendingOrder;
+        QTest::newRow("rank, descending") << 1 << Qt::DescendingOrder;
+        QTest::newRow("name, descending") << 0 << Qt::DescendingOrder;
+    }
+
+    /// Many ranks are equal, which a merge must leave in the order that a stable sort of all rows would.
+    void editsKeepTheOrderOfASortOfAll()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        const auto isBefore = [=](const Entry& a, const Entry& b) {
+            const int difference = column == 1 ? a.rank - b.rank : a.name.compare(b.name);
+            return order == Qt::AscendingOrder ? difference < 0 : difference > 0;
+        };
+        std::minstd_rand random;
+        const auto anyRank = [&] { return static_cast<int>(random() % 5); };
+        QList<Entry> expected = Entry::numbered(400);
+        for (Entry& entry : expected)
+            entry.rank = anyRank();
+        EntryList model;
+        model.set(expected);
+        model.sort(column, order);
+        std::ranges::stable_sort(expected, isBefore);
+
+        for (int round = 0; round < 40; ++round) {
+            const auto pick = [&] { return expected.at(static_cast<qsizetype>(random() % expected.size())); };
+            const Entry selected = pick();
+            model.setSelectedIndexes({model.index(selected)});
+            model.setCurrentIndex(model.index(selected));
+            QList<Entry> batch;
+            for (int i = 0; i < 6; ++i) {
+                Entry entry = i % 3 ? pick() : Entry{QString::asprintf("m%03d", round * 6 + i)};
+                entry.rank = anyRank();
+                batch << entry;
+            }
+            const Entry gone = pick();
+            const Entry replaced = pick();
+            const Entry replacement{QString::asprintf("r%03d", round), anyRank()};
+
+            model.replace(model.index(replaced), replacement);
+            model.add(batch);
+            model.remove(gone);
+
+            expected[expected.indexOf(replaced)] = replacement;
+            for (const Entry& entry : std::as_const(batch)) {
+                if (const qsizetype row = expected.indexOf(entry); row >= 0)
+                    expected[row] = entry;
+                else
+                    expected << entry;
+            }
+            std::ranges::stable_sort(expected, isBefore);
+            expected.removeAll(gone);
+            QCOMPARE(model.get(), expected);
+            for (const Entry& entry : expected)
+                QCOMPARE(model.get(model.index(entry)).rank, entry.rank);
+            // A replaced row stays selected and current.
+            const QString kept = selected == replaced ? replacement.name
+                                 : selected == gone   ? ""
+                                                      : selected.name;
+            QCOMPARE(namesOf(model.selectedIndexes()), kept);
+            QCOMPARE(namesOf({model.currentIndex()}), kept);
+        }
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QTest>
 
+#include <ranges>
+
 namespace {
 
 class Model : public BaseFileInfoModel<BaseFileInfo>
@@ -76,6 +78,13 @@ private slots:
         model.set(listing);
         model.sort(sortColumn, order);
         QCOMPARE(column(model, 0), "..,..,zoo," + files);
+
+        // Each record merged into the others, as the statuses of a directory come.
+        Model merged;
+        merged.sort(sortColumn, order);
+        for (const BaseFileInfo& record : listing | std::views::reverse)
+            merged.add(record);
+        QCOMPARE(column(merged, 0), column(model, 0));
 
         const FileInfoColumns::SortFTor less(sortColumn, order);
         for (const BaseFileInfo& first : listing) {

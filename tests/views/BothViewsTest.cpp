@@ -136,6 +136,30 @@ private slots:
         QVERIFY(newCurrent.isEmpty());
     }
 
+    void rowsGivenNewValuesInPlaceStayLaidOutWithTheOthers()
+    {
+        m_model->set(Entry::numbered(500));
+        clickRow(*m_view, m_model->row("n0001"));
+        m_view->scrollTo(m_model->row("n0300"));
+        m_view->grab();
+        const QRect shown = m_view->visualRect(m_model->row("n0301"));
+        const QSignalSpy newSelection(m_view->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+        m_model->add(Entry::list("n0001:7 n0301:8"));
+        QCOMPARE(m_view->visualRect(m_model->row("n0301")), shown);
+        QCOMPARE(newSelection.size(), 1);
+        QCOMPARE(selectedNames(*m_view), "n0001");
+
+        // Before the view has laid out the first, a second change brings a row.
+        m_model->add(Entry::list("n0300:9"));
+        m_model->add(Entry::list("n0300a"));
+        for (const char* name : {"n0300a", "n0499"}) {
+            const QModelIndex row = m_model->row(name);
+            m_view->scrollTo(row);
+            QCOMPARE(m_view->indexAt(m_view->visualRect(row).center()), row);
+        }
+    }
+
     void aSortKeepsTheSelectionWithoutAnnouncingIt()
     {
         m_model->set(Entry::numbered(500));

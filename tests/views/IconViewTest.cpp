@@ -106,6 +106,17 @@ private slots:
         QVERIFY(cell(name).width() <= 110 && cell(name).height() > 2 * cell("a").height());
     }
 
+    void aCellGivenANewValueIsMeasuredAgain()
+    {
+        const int height = cell("b").height();
+        m_model->add(Entry::list("b"));
+        QVERIFY(cell("b").height() < height);
+        QCOMPARE(cell("b").top(), cell("a").top());
+
+        m_model->add(withIcons(Entry::list("b")));
+        QCOMPARE(cell("b").height(), height);
+    }
+
     void aRowShowsNothingOfItsPredecessor()
     {
         m_view->grab();

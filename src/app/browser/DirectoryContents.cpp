@@ -4,6 +4,9 @@ namespace {
 
 constexpr std::chrono::milliseconds batchTime(100);
 
+/// A listing is taken so many entries at a time, so that one of 100,000 does not hold the list up for long.
+constexpr qsizetype listingPart = 2000;
+
 bool looksTheSame(const FileInfo& a, const FileInfo& b)
 {
     return a.type() == b.type() && a.size() == b.size() && a.lastModified() == b.lastModified() &&
@@ -17,11 +20,17 @@ DirectoryContents::DirectoryContents(QObject* parent) : QObject(parent)
     m_batchTimer.setSingleShot(true);
     m_batchTimer.setInterval(batchTime);
     connect(&m_batchTimer, &QTimer::timeout, this, &DirectoryContents::_announce);
+    m_listingTimer.setSingleShot(true);
+    connect(&m_listingTimer, &QTimer::timeout, this, [this] { _takeListing(listingPart); });
 }
 
 void DirectoryContents::setDirectory(const File& directory)
 {
     m_directory = directory;
+    m_listingTimer.stop();
+    m_isListing = false;
+    m_listing.clear();
+    m_stale.clear();
     m_rows.clear();
     m_removed.clear();
     m_changed.clear();
@@ -31,30 +40,26 @@ void DirectoryContents::setDirectory(const File& directory)
 void DirectoryContents::setListing(const QList<BaseFileInfo>& entries, bool isWorkingCopy)
 {
     // A row that only cvs knows of stays until cvs is asked again, or it would blink at every listing.
-    QSet<QString> stale;
+    m_stale.clear();
     for (Row& row : m_rows) {
         row.confirmed = false;
         if (row.listed || !isWorkingCopy || row.record.status() == FileInfo::UP_TO_DATE)
-            stale.insert(row.record.file());
+            m_stale.insert(row.record.file());
     }
 
+    m_listing = entries;
+    m_listed = 0;
+    m_isListing = true;
+    m_isWorkingCopy = isWorkingCopy;
     m_rows.reserve(entries.size());
-    m_changed.reserve(m_changed.size() + entries.size());
-    for (const BaseFileInfo& entry : entries) {
-        FileInfo record(entry);
-        if (isWorkingCopy && record.isDocument())
-            record.setStatus(_rememberedStatus(record));
-        _setRow({.record = record, .listed = true, .exists = !record.isBrokenLink()});
-        stale.remove(entry.file());
-    }
-
-    for (const QString& file : std::as_const(stale))
-        _removeRow(file);
-    _announce();
+    m_changed.reserve(m_changed.size() + std::min(entries.size(), listingPart));
+    _takeListing(listingPart);
 }
 
 void DirectoryContents::addStatuses(const FileInfo::List& records)
 {
+    // An answer must not be taken for a file before the file's entry, which would overwrite it.
+    _takeListing(m_listing.size());
     for (const FileInfo& record : records) {
         if (record.file().path() == m_directory)
             _addStatus(record);
@@ -70,6 +75,7 @@ void DirectoryContents::addStatuses(const FileInfo::List& records)
 
 void DirectoryContents::dropUnconfirmed(const std::function<bool(const File&)>& isUnderCvs)
 {
+    _takeListing(m_listing.size());
     QList<Row> unconfirmed;
     for (const Row& row : std::as_const(m_rows)) {
         if (!row.confirmed && (!row.listed || row.record.status()))
@@ -104,6 +110,32 @@ FileInfo::Status DirectoryContents::_rememberedStatus(const FileInfo& record) co
     const bool editedSince =
         remembered->status() == FileInfo::UP_TO_DATE && record.lastModified() > remembered->creation();
     return editedSince ? FileInfo::LOCALLY_MODIFIED : remembered->status();
+}
+
+void DirectoryContents::_takeListing(qsizetype count)
+{
+    m_listingTimer.stop();
+    if (!m_isListing)
+        return;
+
+    const qsizetype end = std::min(m_listing.size(), m_listed + count);
+    for (; m_listed < end; ++m_listed) {
+        FileInfo record(m_listing.at(m_listed));
+        if (m_isWorkingCopy && record.isDocument())
+            record.setStatus(_rememberedStatus(record));
+        m_stale.remove(record.file());
+        _setRow({.record = record, .listed = true, .exists = !record.isBrokenLink()});
+    }
+
+    if (m_listed < m_listing.size()) {
+        m_listingTimer.start();
+    } else {
+        m_isListing = false;
+        m_listing.clear();
+        for (const QString& file : std::exchange(m_stale, {}))
+            _removeRow(file);
+    }
+    _announce();
 }
 
 void DirectoryContents::_addStatus(FileInfo answer)

@@ -26,7 +26,8 @@ public:
     /// Starts over without rows, and without announcing that. @p directory is absolute and clean.
     void setDirectory(const File& directory);
 
-    /// Takes what the disk holds now, with the remembered statuses if the directory @p isWorkingCopy.
+    /// Takes what the disk holds now, with the remembered statuses if the directory @p isWorkingCopy. A long
+    /// listing is announced in parts, the first at once, each of the others in a turn of the event loop.
     void setListing(const QList<BaseFileInfo>& entries, bool isWorkingCopy);
 
     /// Takes answers of cvs. Those about other directories are only remembered.
@@ -57,6 +58,8 @@ private:
     };
 
     [[nodiscard]] FileInfo::Status _rememberedStatus(const FileInfo& record) const;
+    /// Takes up to @p count more entries of the listing, and announces them.
+    void _takeListing(qsizetype count);
     void _addStatus(FileInfo answer);
     static void _shareName(FileInfo& answer, const FileInfo& row);
     void _setRow(Row row);
@@ -71,4 +74,11 @@ private:
     QSet<QString> m_changed;
     QList<QString> m_changeOrder; ///< Each of m_changed in the order it came, and some that have gone since.
     QTimer m_batchTimer;
+
+    QList<BaseFileInfo> m_listing; ///< The latest listing, until all of it has been taken.
+    qsizetype m_listed = 0;        ///< The entries of it taken so far.
+    bool m_isListing = false;      ///< Not all of it has been taken.
+    bool m_isWorkingCopy = false;
+    QSet<QString> m_stale; ///< Files of rows that the listing has not named so far.
+    QTimer m_listingTimer;
 };

@@ -98,6 +98,27 @@ private slots:
         QCOMPARE(names, (QStringList{"m", "z", "a", "q"}));
     }
 
+    void aLongListingComesInPartsAndAnAnswerFindsItsRow()
+    {
+        Shown shown;
+        constexpr int count = 12'000;
+        for (int i = 0; i < count; ++i)
+            shown.disk.write(QString::asprintf("f%05d", i), "");
+
+        for (const bool isAnswered : {false, true}) {
+            shown.contents.setDirectory(shown.disk.directory());
+            QSignalSpy changes(&shown.contents, &DirectoryContents::rowsChanged);
+            shown.list();
+            QCOMPARE(changes.size(), 1);
+            const qsizetype firstPart = changes.first().at(1).value<FileInfo::List>().size();
+            QVERIFY2(firstPart > 0 && firstPart < count, qPrintable(QString::number(firstPart)));
+            if (isAnswered)
+                shown.answer("f11999", FileInfo::LOCALLY_MODIFIED);
+            QTRY_COMPARE(shown.rows().size(), count);
+            QTRY_COMPARE(shown.rows().value("f11999"), isAnswered ? FileInfo::LOCALLY_MODIFIED : 0);
+        }
+    }
+
     void theLatestAnswerIsRememberedUntilTheFileIsEdited()
     {
         Shown shown;
