@@ -1,5 +1,6 @@
 #include "PausingRepository.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -11,14 +12,18 @@ const QStringList files{"a/x", "b/y"};
 
 PausingRepository::PausingRepository() : CvsRepository({{files[0], "1\n"}, {files[1], "1\n"}})
 {
-    // cvs runs the hook after it has written each directory, and waits for it.
+    // cvs runs the hook after it has written each directory, and waits for it. cvs outlives the program that
+    // started it, and so may outlive a test that dies.
     const WorkingCopy hook(m_hook.path());
-    hook.write("hook", QString("cat >/dev/null\n"
-                               "if mkdir %1/paused 2>/dev/null; then\n"
-                               "    until [ -e %1/go ] || [ ! -d %1 ]; do sleep 0.05; done\n"
-                               "fi\n")
-                           .arg(m_hook.path())
-                           .toUtf8());
+    hook.write(
+        "hook",
+        QString("cat >/dev/null\n"
+                "if mkdir %1/paused 2>/dev/null; then\n"
+                "    until [ -e %1/go ] || [ ! -d %1 ] || ! kill -0 %2 2>/dev/null; do sleep 0.05; done\n"
+                "fi\n")
+            .arg(m_hook.path())
+            .arg(QCoreApplication::applicationPid())
+            .toUtf8());
     WorkingCopy(File(root())).write("CVSROOT/loginfo", "ALL sh " + hook.file("hook").toUtf8() + '\n');
 }
 
