@@ -1,7 +1,7 @@
 // Times the program's start-up and quitting with a large cache in the resource file, beside one parse and one
 // write of that file in the same run, and counts how often each opens the file and replaces it. Between the
-// two, it times one Ok in the configuration dialog, which writes the options at once, and the memory that
-// stays taken after it.
+// two, it times one Ok in the configuration dialog, on the window's thread and until the file is replaced on
+// another one, and the memory that stays taken after it.
 // Run a release build of it on a screen: scripts/with-display build/release/benchmarks/ResourceFileBenchmark
 // It measures three sizes, each ten times the one before, each in a process of its own; an argument, a number
 // of cached statuses, measures that size alone.
@@ -13,6 +13,7 @@
 #include "foundation/OptionStore.h"
 #include "foundation/ResourceFile.h"
 #include "foundation/Singleton.h"
+#include "foundation/XmlNames.h"
 #include "foundation/XmlReader.h"
 #include "foundation/XmlWriter.h"
 
@@ -210,10 +211,14 @@ int measure(char* program, int statusCount)
     int replacedAtStart = 0;
     watch.take(openedAtStart, replacedAtStart);
 
-    // As the configuration dialog's Ok does.
+    // As the configuration dialog's Ok does; the next use of the file waits for the rest of it.
     OptionStore::get().set("TAB_SIZE", 4);
     const double resident = residentMegabytes();
-    const double ok = millisecondsOf([] { OptionStore::write(); });
+    double ok = 0;
+    const double written = millisecondsOf([&] {
+        ok = millisecondsOf([] { OptionStore::writeInBackground(); });
+        static_cast<void>(ResourceFile(file).contains(XmlNames::options));
+    });
     const double kept = residentMegabytes() - resident;
     watch.take(opened, replaced);
 
@@ -229,9 +234,9 @@ int measure(char* program, int statusCount)
     const double quit = static_cast<double>(quitting.nsecsElapsed()) / 1e6;
     watch.take(opened, replaced);
 
-    std::printf("%8d %8.1f MB %9.0f %9.0f %9.0f %5.2f %9.0f %5.2f %6d %6d %6d %7.1f %7.1f\n", statusCount,
-                static_cast<double>(size) / 1e6, parse, write, start, start / parse, quit, quit / write,
-                openedAtStart, opened, replaced, ok, kept);
+    std::printf("%8d %8.1f MB %9.0f %9.0f %9.0f %5.2f %9.0f %5.2f %6d %6d %6d %7.1f %7.0f %7.1f\n",
+                statusCount, static_cast<double>(size) / 1e6, parse, write, start, start / parse, quit,
+                quit / write, openedAtStart, opened, replaced, ok, written, kept);
     return 0;
 }
 
@@ -243,11 +248,11 @@ int main(int argc, char** argv)
         return measure(argv[0], std::atoi(argv[1]));
 
     const QCoreApplication application(argc, argv);
-    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s %7s %7s\n", "statuses", "file", "parse ms",
+    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s %7s %7s %7s\n", "statuses", "file", "parse ms",
                 "write ms", "start ms", "/prs", "quit ms", "/wrt", "opens", "opens", "renames", "ok ms",
-                "ok MB");
-    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s %7s %7s\n", "", "", "", "", "", "", "", "",
-                "start", "quit", "quit", "", "kept");
+                "ok ms", "ok MB");
+    std::printf("%8s %11s %9s %9s %9s %5s %9s %5s %6s %6s %6s %7s %7s %7s\n", "", "", "", "", "", "", "", "",
+                "start", "quit", "quit", "window", "written", "kept");
     std::fflush(stdout);
     for (const int count : statusCounts) {
         QProcess child;

@@ -229,6 +229,16 @@ XmlError OptionStore::error()
 
 bool OptionStore::write()
 {
+    return _write(false);
+}
+
+bool OptionStore::writeInBackground()
+{
+    return _write(true);
+}
+
+bool OptionStore::_write(bool inBackground)
+{
     if (file().isEmpty())
         return false;
 
@@ -248,7 +258,7 @@ bool OptionStore::write()
     store().fileSynced = stored;
 
     // The others have handed over their elements by now, at the end as in a dialog.
-    return resources.commit();
+    return inBackground ? resources.commitInBackground() : resources.commit();
 }
 
 bool OptionStore::readOptions(const QDomElement& element, Options& options)

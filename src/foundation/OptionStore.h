@@ -30,9 +30,17 @@ public:
     /// stays, unless this one changed that option too since it read the file.
     static bool write();
 
+    /// The same, but a held file is replaced on a worker thread, so that the window waits for no more than
+    /// the options: every later use of the file waits for that. Returns false only when the file is known at
+    /// once not to be writable; a later failure is told as the file's trouble (ResourceFileTroubles).
+    static bool writeInBackground();
+
     /// Reads an "Options" element into @p options. Returns false for a null element.
     static bool readOptions(const QDomElement& element, Options& options);
 
     /// Tells whether either table holds a value to be stored that the other lacks.
     [[nodiscard]] static bool differs(const Options& first, const Options& second);
+
+private:
+    static bool _write(bool inBackground);
 };

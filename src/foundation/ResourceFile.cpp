@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -133,8 +134,8 @@ QByteArray bytesOf(const QString& tag, const ResourceFile::ContentWriter& writeC
     return buffer.data().trimmed();
 }
 
-/// Tells at once when @p file could not be written, were it written now.
-void checkWritable(const File& file)
+/// Tells at once when @p file could not be written, were it written now, and returns whether it could.
+bool checkWritable(const File& file)
 {
     // The new copy is made beside the file that a link leads to, and an existing file has to be writable.
     const QFileInfo info(file);
@@ -143,8 +144,11 @@ void checkWritable(const File& file)
     // The rights of the effective user count, as they do for writing.
     if (::faccessat(AT_FDCWD, QFile::encodeName(directory).constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
         (info.exists() &&
-         ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0))
+         ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)) {
         ResourceFileWriting::fail(file, qt_error_string(errno));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -160,10 +164,19 @@ struct ResourceFile::Staged
 };
 
 /// What is known of one resource file: its reading, and the elements that wait to replace some of its
-/// pieces. A held file is read again whenever it has changed since it was read or written.
+/// pieces. A held file is read again whenever it has changed since it was read or written. While a worker
+/// thread writes it, nothing else touches the holding: whoever comes next waits for that write (finish()).
 struct ResourceFile::Holding
 {
     explicit Holding(const File& name, bool held = false) : file(name), isHeld(held) {}
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+    ~Holding()
+    {
+        // A running thread must not be destroyed.
+        if (m_writer)
+            m_writer->wait();
+    }
 
     Loaded load()
     {
@@ -196,6 +209,53 @@ struct ResourceFile::Holding
     /// Writes what waits, in one replacement of the file.
     bool commit()
     {
+        finish();
+        return _commit();
+    }
+
+    /// Begins commit() on a worker thread. Returns false when the file is known at once not to be writable.
+    bool commitInBackground()
+    {
+        finish();
+        if (staged.empty())
+            return true;
+        if (!isUsable(file) || !checkWritable(file))
+            return false;
+        m_writer.reset(QThread::create([this] { _commit(); }));
+        m_writer->start();
+        return true;
+    }
+
+    /// Waits for the write in flight, if any, and tells what it found. What it failed to write still waits.
+    void finish()
+    {
+        if (!m_writer)
+            return;
+        m_writer->wait();
+        m_writer.reset();
+        ResourceFileTroubles::get().flush();
+    }
+
+    /// Returns a device that reads the element @p tag, read again if it was let go; null when there is none.
+    std::unique_ptr<QIODevice> element(const QString& tag, Piece*& piece, QByteArray& bytes)
+    {
+        piece = reading.content().find(tag);
+        if (piece && piece->isDropped && load() != Loaded::Read)
+            return nullptr;
+        piece = reading.content().find(tag);
+        if (!piece && reading.content().topTag() != tag)
+            return nullptr;
+        return reading.open(piece, bytes);
+    }
+
+    File file;
+    bool isHeld;
+    ResourceFileReading reading;
+    std::vector<Staged> staged;
+
+private:
+    bool _commit()
+    {
         if (staged.empty())
             return true;
         if (!isUsable(file))
@@ -224,24 +284,6 @@ struct ResourceFile::Holding
         return false;
     }
 
-    /// Returns a device that reads the element @p tag, read again if it was let go; null when there is none.
-    std::unique_ptr<QIODevice> element(const QString& tag, Piece*& piece, QByteArray& bytes)
-    {
-        piece = reading.content().find(tag);
-        if (piece && piece->isDropped && load() != Loaded::Read)
-            return nullptr;
-        piece = reading.content().find(tag);
-        if (!piece && reading.content().topTag() != tag)
-            return nullptr;
-        return reading.open(piece, bytes);
-    }
-
-    File file;
-    bool isHeld;
-    ResourceFileReading reading;
-    std::vector<Staged> staged;
-
-private:
     Loaded _prepareToWrite()
     {
         // Another instance may have written the file since it was read: what it wrote stays.
@@ -348,6 +390,8 @@ private:
                 add(element);
         }
     }
+
+    std::unique_ptr<QThread> m_writer;
 };
 
 namespace {
@@ -399,7 +443,10 @@ bool ResourceFile::openForReading(QFile& file, QString* reason)
 ResourceFile::Holding* ResourceFile::_held() const
 {
     const auto found = holdings().find(m_file);
-    return found == holdings().end() ? nullptr : &found->second;
+    if (found == holdings().end())
+        return nullptr;
+    found->second.finish();
+    return &found->second;
 }
 
 void ResourceFile::hold(const File& file)
@@ -423,6 +470,12 @@ bool ResourceFile::commit() const
 {
     Holding* held = _held();
     return !held || held->commit();
+}
+
+bool ResourceFile::commitInBackground() const
+{
+    Holding* held = _held();
+    return held ? held->commitInBackground() : commit();
 }
 
 bool ResourceFile::release()

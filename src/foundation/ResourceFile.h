@@ -48,6 +48,11 @@ public:
     /// never read into memory. Returns true, too, when nothing waits.
     bool commit() const;
 
+    /// The same on a worker thread for a held file, so that the caller waits for no more than what it handed
+    /// over; every later use of the file waits for that write, and what it could not write waits for the next
+    /// commit. Returns false only when the file is known at once not to be writable.
+    bool commitInBackground() const;
+
     /// Commits every held file, and stops holding it.
     static bool release();
 
@@ -92,6 +97,7 @@ public:
     struct Staged;
 
 private:
+    /// Returns the holding of the file, once a write in flight has ended; null when the file is not held.
     [[nodiscard]] Holding* _held() const;
     bool _read(const QString& tag, const ContentReader& readContent, bool keep);
     bool _replace(Staged element);

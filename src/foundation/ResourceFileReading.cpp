@@ -117,6 +117,8 @@ ResourceFileReading::Outcome ResourceFileReading::load(const File& file)
     }
 
     auto kept = std::make_unique<QFile>(file);
+    // The file may be read on one thread and written on another: it belongs to none.
+    kept->moveToThread(nullptr);
     QFile& source = *kept;
     if (QString reason; !ResourceFile::openForReading(source, &reason)) {
         m_error = XmlError(file, reason);

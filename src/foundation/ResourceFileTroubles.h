@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 /// What keeps the settings from being kept: a resource file that is refused, damaged or cannot be written.
-/// Each is told once, on standard error and to whoever listens, as soon as it is known. For the main
-/// thread only.
+/// Each is told once, on standard error and to whoever listens, as soon as it is known. It is told on the
+/// main thread: what a worker thread finds waits there for the event loop, or for flush().
 class ResourceFileTroubles : public QObject
 {
     Q_OBJECT
@@ -18,7 +22,10 @@ public:
     void tell(const QString& message, const QString& topic = {});
 
     /// Lets the next trouble of @p topic be told, as the last one is over.
-    void forget(const QString& topic) { m_topics.remove(topic); }
+    void forget(const QString& topic);
+
+    /// Tells now what worker threads found so far, in their order.
+    void flush();
 
     /// The topic of the troubles in writing @p file.
     [[nodiscard]] static QString writing(const QString& file) { return "writing " + file; }
@@ -39,6 +46,11 @@ signals:
 private:
     ResourceFileTroubles() = default;
 
+    /// Leaves @p act to the main thread when called from another one, and tells whether it did.
+    bool _defers(std::function<void()> act);
+
     QStringList m_told;
     QSet<QString> m_topics;
+    QMutex m_deferredLock;
+    std::vector<std::function<void()>> m_deferred;
 };

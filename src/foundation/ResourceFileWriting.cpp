@@ -24,6 +24,8 @@ std::unique_ptr<QFile> reopened(int descriptor)
     if (opened < 0)
         return nullptr;
     auto file = std::make_unique<QFile>();
+    // It is read later on whichever thread reads the file, as it belongs to none.
+    file->moveToThread(nullptr);
     if (file->open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return file;
     ::close(opened);

@@ -157,7 +157,8 @@ void BaseConfigurationDialog::_save()
     DebugOutput::write("BaseConfigurationDialog::_save.\n");
     _apply();
 
-    if (!OptionStore::write()) {
+    // The window waits for no copy of the rest of the file.
+    if (!OptionStore::writeInBackground()) {
         const QString text =
             tr("The options could not be saved in '%1'.\nThey hold until the application ends.");
         InformationDialog(this, text.arg(OptionStore::file())).centerOnParent().exec();
@@ -173,7 +174,7 @@ void BaseConfigurationDialog::_cancel()
 
     OptionStore::get() = m_backup;
     _showReplacedTable();
-    OptionStore::write();
+    OptionStore::writeInBackground();
 }
 
 void BaseConfigurationDialog::_reset()

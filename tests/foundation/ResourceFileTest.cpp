@@ -216,8 +216,16 @@ private slots:
         QCOMPARE(scratch.names(), QStringList{"rc"});
     }
 
+    void aHeldFileThatCannotBeWrittenIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("inBackground");
+        QTest::newRow("on this thread") << false;
+        QTest::newRow("on another one") << true;
+    }
+
     void aHeldFileThatCannotBeWrittenIsToldOnce()
     {
+        QFETCH(bool, inBackground);
         const ScratchDirectory scratch;
         const File file = scratch.write("rc", "<Resources><Options>a</Options></Resources>");
         QStringList told;
@@ -228,12 +236,14 @@ private slots:
         const auto release = qScopeGuard([] { ResourceFile::release(); });
         QCOMPARE(told, QStringList());
 
-        // A full disk shows at the first write, which a quit tries twice.
+        // A full disk shows at the first write, which a quit tries twice. Another thread finds it only when
+        // the file is written: it is told on this one once that write is over.
         QVERIFY(replaceText(file, "Options", QString(2'000, u'x')));
         const QString complaint = outputOf(
             [&] {
                 const FullDisk disk(1'000);
-                QVERIFY(!ResourceFile(file).commit());
+                QVERIFY(inBackground ? ResourceFile(file).commitInBackground()
+                                     : !ResourceFile(file).commit());
                 QVERIFY(!ResourceFile::release());
             },
             stderr);

@@ -1,4 +1,7 @@
 #include "foundation/OptionStore.h"
+#include "foundation/ResourceFile.h"
+#include "foundation/XmlReader.h"
+#include "foundation/XmlWriter.h"
 #include "framework/InformationDialog.h"
 #include "framework/QuestionDialog.h"
 #include "options/BaseConfigurationDialog.h"
@@ -14,8 +17,11 @@
 #include "views/TreeView.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace ConfigurationUser;
 
@@ -81,19 +87,61 @@ private slots:
         QVERIFY(!OptionStore::file().exists());
     }
 
+    void okSavesOrSaysThatItCouldNot_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("a file of its own") << false;
+        QTest::newRow("the program's file") << true;
+    }
+
     void okSavesOrSaysThatItCouldNot()
     {
+        QFETCH(bool, held);
         _setIconSize("30", "Ok");
         OptionStore::get() = m_defaults;
         QVERIFY(OptionStore::read());
         QCOMPARE(_iconSize(), 30);
 
         OptionStore::setFile(OptionStore::file() + "/below a file");
+        if (held)
+            ResourceFile::hold(OptionStore::file());
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
         m_dialog->show();
         auto answer = ModalAnswer::clicking<InformationDialog>("Close");
         _setIconSize("31", "Ok");
         QVERIFY(answer.text().contains(OptionStore::file()));
         QCOMPARE(_iconSize(), 31);
+    }
+
+    void okLeavesTheRestOfTheProgramsFileToAnotherThread()
+    {
+        // A large element that another owner handed over stands for the rest of the file: the window's thread
+        // goes on while another one writes it, and whatever uses the file next waits for that write.
+        const File file = OptionStore::file();
+        QSemaphore okReturned;
+        const QThread* writtenBy = nullptr;
+        ResourceFile::hold(file);
+        const auto release = qScopeGuard([] { ResourceFile::release(); });
+        QVERIFY(ResourceFile(file).replace(
+            "Cache",
+            [&](XmlWriter& writer) {
+                writtenBy = QThread::currentThread();
+                if (writtenBy != QCoreApplication::instance()->thread())
+                    okReturned.acquire();
+                writer.writeCharacters("large");
+            },
+            ResourceFile::Placement::Last));
+        _setIconSize("30", "Ok");
+        okReturned.release();
+
+        OptionStore::get() = m_defaults;
+        QVERIFY(OptionStore::read());
+        QCOMPARE(_iconSize(), 30);
+        QVERIFY(writtenBy != QCoreApplication::instance()->thread());
+        QString cache;
+        QVERIFY(
+            ResourceFile(file).read("Cache", [&](XmlReader& reader) { cache = reader.readElementText(); }));
+        QCOMPARE(cache, "large");
     }
 
     void defaultsAsksFirst()
