@@ -3,8 +3,11 @@
 #include "cvs/parsers/LineBuffer.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QMutex>
+#include <QTimeZone>
 
 namespace {
 
@@ -50,6 +53,18 @@ void forEachEntry(QByteArrayView bytes, const Take& take)
             break;
         bytes = bytes.sliced(end + 1);
     }
+}
+
+/// The time of the last change of @p file as cvs writes it into an entry, and compares it there: cvs takes
+/// a file with another time for changed, and one that a merge wrote ("Result of merge") always.
+QByteArray cvsTimeStamp(const File& file)
+{
+    // cvs writes what asctime() makes of the time in UTC, with the day of the month padded by a blank.
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(file.lastModified(), QTimeZone::utc());
+    QByteArray text = QLocale::c().toString(time, u"ddd MMM dd HH:mm:ss yyyy").toLatin1();
+    if (text.at(8) == '0')
+        text[8] = ' ';
+    return text;
 }
 
 QString decode(QByteArrayView name, bool isUtf8)
@@ -120,19 +135,30 @@ std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
     return set;
 }
 
-QSet<QString> AdministrativeFiles::committedFileNames() const
+QHash<QString, AdministrativeFiles::Unsaved> AdministrativeFiles::unsaved(const QStringList& names) const
 {
-    // cvs writes "/name/0/..." for a file that is added, and "D/name/..." for a subdirectory.
-    QSet<QString> names;
-    const auto bytes = readAll(_file("Entries"));
-    if (!bytes)
-        return names;
-    for (const QByteArray& line : bytes->split('\n')) {
-        const QList<QByteArray> fields = line.split('/');
-        if (fields.size() > 2 && fields[0].isEmpty() && fields[2] != "0")
-            names.insert(decode(fields[1], line.isValidUtf8()));
+    // cvs writes "/name/revision/time stamp/..." for a file, with the revision "0" for one that is added, and
+    // "D/name/..." for a subdirectory.
+    QHash<QString, QByteArray> timeStamps;
+    if (const auto bytes = readAll(_file("Entries"))) {
+        for (const QByteArray& line : bytes->split('\n')) {
+            const QList<QByteArray> fields = line.split('/');
+            if (fields.size() > 3 && fields[0].isEmpty() && fields[2] != "0")
+                timeStamps.insert(decode(fields[1], line.isValidUtf8()), fields[3]);
+        }
     }
-    return names;
+
+    QHash<QString, Unsaved> unsaved;
+    for (const QString& name : names) {
+        const File file = File(name).addPath(m_directory);
+        if (!file.exists())
+            continue;
+        if (const auto entry = timeStamps.constFind(name); entry == timeStamps.cend())
+            unsaved.insert(name, Unsaved::WHOLE_FILE);
+        else if (*entry != cvsTimeStamp(file))
+            unsaved.insert(name, Unsaved::CHANGES);
+    }
+    return unsaved;
 }
 
 File AdministrativeFiles::_file(const char* name) const

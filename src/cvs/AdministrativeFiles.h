@@ -2,6 +2,7 @@
 
 #include "foundation/File.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <memory>
@@ -28,9 +29,15 @@ public:
     /// reads the same list gets that very set.
     [[nodiscard]] std::shared_ptr<const QSet<QString>> entryNames() const;
 
-    /// The names of the files of which the repository holds a revision: those of the entries, but for
-    /// subdirectories and files that are added and not yet committed.
-    [[nodiscard]] QSet<QString> committedFileNames() const;
+    /// What of a working file the repository lacks.
+    enum class Unsaved
+    {
+        WHOLE_FILE, ///< all of it: cvs does not know the file, or it is added and not yet committed
+        CHANGES     ///< what has changed since cvs wrote the file, in a check-out, an update or a commit
+    };
+
+    /// Those of the files named @p names in the directory that are there and hold what the repository lacks.
+    [[nodiscard]] QHash<QString, Unsaved> unsaved(const QStringList& names) const;
 
 private:
     [[nodiscard]] File _file(const char* name) const;

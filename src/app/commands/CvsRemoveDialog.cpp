@@ -18,7 +18,7 @@ constexpr qsizetype mostNamesShown = 10;
 } // namespace
 
 CvsRemoveDialog::CvsRemoveDialog(QWidget* parent, const FileInfo::List& files,
-                                 const FileInfo::List& onlyCopies)
+                                 const FileInfo::List& onlyCopies, const FileInfo::List& changed)
     : FileSelectionDialog(parent, files), m_modes(new QButtonGroup(this))
 {
     DebugOutput::write("CvsRemoveDialog::CvsRemoveDialog.\n");
@@ -43,7 +43,17 @@ CvsRemoveDialog::CvsRemoveDialog(QWidget* parent, const FileInfo::List& files,
 
     _setCommand(tr("Remove"), tr("Remove selected files from the repository. \n"
                                  "Note that the files must be removed/renamed from disk first"));
-    _warnOf(onlyCopies);
+    _leaveOut(onlyCopies + changed);
+    _warn(onlyCopies,
+          tr("The repository holds no copy of '%1': removed from disk, it would be lost. It is left out "
+             "unless you select it."),
+          tr("The repository holds no copy of these %1 files: removed from disk, they would be lost. "
+             "They are left out unless you select them."));
+    _warn(changed,
+          tr("The repository lacks the local changes of '%1': removed from disk, they would be lost. It is "
+             "left out unless you select it."),
+          tr("The repository lacks the local changes of these %1 files: removed from disk, they would be "
+             "lost. They are left out unless you select them."));
     okButton()->setFocus();
     adjustSize();
 }
@@ -58,17 +68,14 @@ void CvsRemoveDialog::setMode(Mode mode)
     m_modes->button(mode)->setChecked(true);
 }
 
-void CvsRemoveDialog::_warnOf(const FileInfo::List& onlyCopies)
+void CvsRemoveDialog::_leaveOut(const FileInfo::List& files)
 {
-    if (onlyCopies.isEmpty())
+    if (files.isEmpty())
         return;
 
     QSet<QString> leftOut;
-    QStringList names;
-    for (const FileInfo& record : onlyCopies) {
+    for (const FileInfo& record : files)
         leftOut.insert(record.file());
-        names.append(record.file().localName());
-    }
     QModelIndexList kept;
     const FileInfo::List& rows = model().get();
     for (int row = 0; row < rows.size(); ++row) {
@@ -76,20 +83,24 @@ void CvsRemoveDialog::_warnOf(const FileInfo::List& onlyCopies)
             kept.append(model().index(row, 0));
     }
     list().selectionModel()->select(RowSelection::of(kept), QItemSelectionModel::ClearAndSelect);
+}
 
+void CvsRemoveDialog::_warn(const FileInfo::List& files, const QString& one, const QString& several)
+{
+    if (files.isEmpty())
+        return;
+
+    QStringList names;
+    for (const FileInfo& record : files)
+        names.append(record.file().localName());
     QString text;
     if (names.size() == 1) {
-        text = tr("The repository holds no copy of '%1': removed from disk, it would be lost. It is left out "
-                  "unless you select it.")
-                   .arg(names.first());
+        text = one.arg(names.first());
     } else {
         names.sort();
         if (const qsizetype unnamed = names.size() - mostNamesShown; unnamed > 0)
             names = names.first(mostNamesShown) << tr("... and %1 more.").arg(unnamed);
-        text = tr("The repository holds no copy of these %1 files: removed from disk, they would be lost. "
-                  "They are left out unless you select them.\n%2")
-                   .arg(onlyCopies.size())
-                   .arg(names.join(u'\n'));
+        text = several.arg(files.size()) + u'\n' + names.join(u'\n');
     }
     auto* warning = new QLabel(text, this);
     warning->setTextFormat(Qt::PlainText);

@@ -110,11 +110,22 @@ void FileOperations::remove()
 {
     const FileInfo::List documents =
         without(std::exchange(m_selection, {}), std::not_fn(&FileInfo::isDocument));
-    const QSet<QString> committed = AdministrativeFiles(m_directory).committedFileNames();
-    const auto hasRevision = [&committed](const FileInfo& record) {
-        return committed.contains(record.file().localName()) || !record.file().exists();
+    QStringList names;
+    for (const FileInfo& record : documents)
+        names.append(record.file().localName());
+
+    // The status shown is as old as the last answer of cvs, and a file may have been edited since; so the
+    // file is compared with its entry as cvs itself compares them, which costs a reading of the entries and
+    // one look at each file. A file touched but not changed is taken for changed, and kept: the safe side.
+    using Unsaved = AdministrativeFiles::Unsaved;
+    const QHash<QString, Unsaved> unsaved = AdministrativeFiles(m_directory).unsaved(names);
+    const auto lacking = [&](Unsaved what) {
+        return without(documents, [&](const FileInfo& record) {
+            const auto found = unsaved.constFind(record.file().localName());
+            return found == unsaved.cend() || *found != what;
+        });
     };
-    CvsRemoveDialog dialog(m_parent, documents, without(documents, hasRevision));
+    CvsRemoveDialog dialog(m_parent, documents, lacking(Unsaved::WHOLE_FILE), lacking(Unsaved::CHANGES));
     dialog.setMode(CvsRemoveDialog::DELETE_FILES);
     if (!isAccepted(dialog, tr("Remove Files - Quorlend")))
         return;

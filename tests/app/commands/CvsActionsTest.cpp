@@ -197,18 +197,30 @@ private slots:
                  QStringList{"stays.txt"});
     }
 
-    void theOnlyCopyOfAFileIsKeptUnlessChosen()
+    void theOnlyCopyOfAFileOrOfItsChangesIsKeptUnlessChosen()
     {
-        const CvsRepository repository({{"kept.txt", "k\n"}});
+        const CvsRepository repository({{"conflict.txt", "1\n"},
+                                        {"kept.txt", "k\n"},
+                                        {"merge.txt", "1\n2\n3\n"},
+                                        {"written.txt", "w\n"}});
         const WorkingCopy mine = repository.checkOut("mine");
+        repository.checkOut("theirs").commit({{"conflict.txt", "theirs\n"}, {"merge.txt", "theirs\n2\n3\n"}});
+        mine.write("conflict.txt", "mine\n");
+        mine.write("merge.txt", "1\n2\nmine\n");
         mine.write("new.txt", "new\n");
         mine.cvs({"add", "new.txt"});
+        mine.cvs({"-Q", "update", "conflict.txt"});
+        const QByteArray conflict = mine.read("conflict.txt");
         mine.write("stray.txt", "stray\n");
         const RunningProgram program(mine.directory(), FileSelectionFrame::Details);
-        EVENTUALLY_COMPARE(program.status("new.txt"), FileInfo::LOCALLY_ADDED);
+        EVENTUALLY_COMPARE(program.status("merge.txt"), FileInfo::MERGE);
+        QCOMPARE(program.status("conflict.txt"), FileInfo::CONFLICT);
+        QCOMPARE(program.status("written.txt"), FileInfo::UP_TO_DATE);
 
-        program.click("kept.txt");
-        program.click("stray.txt", Qt::ShiftModifier);
+        // The status shown no longer holds for a file changed since.
+        mine.write("written.txt", "written\n");
+        program.click("conflict.txt");
+        program.click("written.txt", Qt::ShiftModifier);
         auto byDefault = ModalAnswer::to<CvsRemoveDialog>([](CvsRemoveDialog& dialog) {
             QCOMPARE(dialog.mode(), CvsRemoveDialog::DELETE_FILES);
             QCOMPARE(dialog.selectedFiles().size(), 1);
@@ -220,13 +232,19 @@ private slots:
         QVERIFY2(byDefault.text().contains("no copy of these 2 files") &&
                      byDefault.text().contains("new.txt\nstray.txt"),
                  qPrintable(byDefault.text()));
+        QVERIFY2(byDefault.text().contains("local changes of these 3 files") &&
+                     byDefault.text().contains("conflict.txt\nmerge.txt\nwritten.txt"),
+                 qPrintable(byDefault.text()));
         EVENTUALLY_COMPARE(program.status("kept.txt"), FileInfo::LOCALLY_REMOVED);
         EVENTUALLY_COMPARE(program.pendingCommands(), 0);
         QCOMPARE(mine.read("new.txt") + mine.read("stray.txt"), "new\nstray\n");
+        QCOMPARE(mine.read("conflict.txt"), conflict);
+        QCOMPARE(mine.read("written.txt") + mine.read("merge.txt"), "written\n1\n2\nmine\n");
         QVERIFY(program.log().contains("cvs remove completed."));
 
-        // Chosen all the same, a file that cvs does not know cannot be removed from the repository.
+        // Chosen all the same, a changed file is removed, but one that cvs does not know cannot be.
         program.click("stray.txt");
+        program.click("written.txt", Qt::ShiftModifier);
         auto chosen = ModalAnswer::to<CvsRemoveDialog>([](CvsRemoveDialog& dialog) {
             QVERIFY(!dialog.okButton()->isEnabled());
             ModalAnswer::click(dialog, "Select All");
@@ -236,12 +254,15 @@ private slots:
         auto failure = ModalAnswer::clicking<InformationDialog>("Close");
         program.clickToolButton(program.browser().cvsRemoveAction());
         QVERIFY(chosen.wait());
-        QVERIFY2(chosen.text().contains("no copy of 'stray.txt'"), qPrintable(chosen.text()));
+        QVERIFY2(chosen.text().contains("no copy of 'stray.txt'") &&
+                     chosen.text().contains("local changes of 'written.txt'"),
+                 qPrintable(chosen.text()));
         QVERIFY(failure.wait());
         QVERIFY2(failure.text().contains("nothing known about `stray.txt'"), qPrintable(failure.text()));
+        EVENTUALLY_COMPARE(program.status("written.txt"), FileInfo::LOCALLY_REMOVED);
         EVENTUALLY_COMPARE(program.pendingCommands(), 0);
         QCOMPARE(program.log().count("cvs remove completed."), 1);
-        QCOMPARE(mine.read("stray_removed.txt"), "stray\n");
+        QCOMPARE(mine.read("stray_removed.txt") + mine.read("written_removed.txt"), "stray\nwritten\n");
     }
 
     void aFileThatCannotBeRenamedIsNotRemoved()
