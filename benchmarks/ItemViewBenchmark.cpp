@@ -189,10 +189,12 @@ void measureView(const QString& name)
     const Step paint = [](auto& scene, const Files&) { scene.view.grab(); };
 
     reportStep("merge 100 rows", false, merge);
-    // As the statuses of a directory come from cvs: the more files, the more batches of the same size.
+    // As the statuses of a directory come from cvs: the more files, the more batches of the same size, and in
+    // about the order of the list, as cvs goes through the files by name.
     reportStep("merge every row, 100 at a time", false, [](auto& scene, const Files& files) {
+        const Files shown = scene.model.get();
         for (qsizetype first = 0; first < files.size(); first += changedRowCount) {
-            scene.model.add(files.mid(first, changedRowCount));
+            scene.model.add(shown.mid(first, changedRowCount));
             scene.layOut();
         }
     });

@@ -65,11 +65,15 @@ public:
         if (values.isEmpty())
             return;
         this->_changeRows([&] {
-            const std::vector<bool> written = _merge(values);
+            QList<int> rows;
+            _merge(values, &rows);
             m_hasReordered = false;
             this->_resort();
-            if (!m_hasReordered)
-                this->_setRewrittenRows(_rowsOf(written));
+            if (!m_hasReordered) {
+                std::ranges::sort(rows);
+                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                this->_setRewrittenRows(std::move(rows));
+            }
         });
     }
 
@@ -253,17 +257,6 @@ private:
             _reorder(std::move(order));
     }
 
-    /// Returns the rows for which @p rows holds.
-    static QList<int> _rowsOf(const std::vector<bool>& rows)
-    {
-        QList<int> numbers;
-        for (int row = 0; row < std::ssize(rows); ++row) {
-            if (rows[row])
-                numbers.append(row);
-        }
-        return numbers;
-    }
-
     void _noteWritten(int row)
     {
         if (!m_isInOrder)
@@ -329,8 +322,8 @@ private:
         _noteWritten(_size() - 1);
     }
 
-    /// Overwrites or appends, and tells for each row whether it was written.
-    std::vector<bool> _merge(const List& values)
+    /// Overwrites or appends, and tells for each row whether it was written. Adds the rows to @p rows too.
+    std::vector<bool> _merge(const List& values, QList<int>* rows = nullptr)
     {
         // Most values are new when more come than there are rows: a browser that shows only its ".." row
         // takes a whole listing.
@@ -345,9 +338,13 @@ private:
                 m_values[row] = value;
                 written[row] = true;
                 _noteWritten(row);
+                if (rows)
+                    rows->append(row);
             } else {
                 _append(value, ++m_lastId);
                 written.push_back(true);
+                if (rows)
+                    rows->append(_size() - 1);
             }
         }
         return written;
