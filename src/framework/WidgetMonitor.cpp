@@ -63,7 +63,7 @@ bool WidgetMonitor::eventFilter(QObject* object, QEvent* event)
 {
     const bool changed = (event->type() == QEvent::Resize && _watches(Size)) ||
                          (event->type() == QEvent::Move && _watches(Position));
-    if (changed && object == parent())
+    if (changed && object == parent() && _isShown())
         m_timer.start(saveDelay, this);
     return false;
 }
@@ -83,6 +83,18 @@ void WidgetMonitor::timerEvent(QTimerEvent* event)
 QWidget* WidgetMonitor::_widget() const
 {
     return static_cast<QWidget*>(parent());
+}
+
+bool WidgetMonitor::_isShown() const
+{
+    // A hidden widget has no size of the user's. Its layout sizes it out of sight, and Qt hands it that size
+    // as soon as the window is painted into a picture, as the status bar's clock does at every minute.
+    for (const QWidget* widget = _widget(); widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (widget->isHidden())
+            return false;
+    }
+    return true;
 }
 
 bool WidgetMonitor::_watches(Mode mode) const

@@ -10,7 +10,8 @@
 class QWidget;
 
 /// Keeps the geometry of its parent widget in the options, so that it survives a restart.
-/// It writes once the widget has been left alone for a moment, and does nothing without an option name.
+/// It writes once the widget has been left alone for a moment, keeps nothing of a widget that is hidden, and
+/// does nothing without an option name.
 class WidgetMonitor : public QObject, public Counter
 {
 public:
@@ -47,6 +48,8 @@ protected:
 
 private:
     [[nodiscard]] QWidget* _widget() const;
+    /// Whether the widget, and each parent up to its window, is shown or is to be shown with them.
+    [[nodiscard]] bool _isShown() const;
     [[nodiscard]] bool _watches(Mode mode) const;
     [[nodiscard]] bool _hasStored(Mode mode, const char* firstSuffix, const char* secondSuffix) const;
     void _saveWindowSize() const;

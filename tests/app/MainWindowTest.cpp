@@ -20,6 +20,7 @@
 #include "support/gui/ModalAnswer.h"
 #include "views/TreeView.h"
 #include "widgets/BusyWidget.h"
+#include "widgets/ClockLabel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -234,9 +235,23 @@ private slots:
         EVENTUALLY_COMPARE(OptionStore::get().get<int>("PLACES_WIDTH"), dock.widget()->width());
         first.exit();
 
-        const RunningProgram second(QDir::homePath());
+        RunningProgram second(QDir::homePath());
         QVERIFY(QTest::qWaitForWindowExposed(&second.window()));
         QCOMPARE(second.window().placesDock().width(), usual + 100);
+        chooseFromMenuBar(second.window(), "View", "Show Favorite Places");
+        QVERIFY(!second.window().placesDock().isVisible());
+        second.exit();
+
+        // At every minute the clock fades in over a picture of the window, hidden panel and all.
+        RunningProgram third(QDir::homePath());
+        MainWindow& window = third.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<ClockLabel*>()->setText("a minute later");
+        // The window keeps its size as late as anything that was resized before it.
+        window.resize(window.size() + QSize(40, 0));
+        EVENTUALLY_COMPARE(OptionStore::get().get<int>("MAIN_WINDOW_WIDTH"), window.width());
+        chooseFromMenuBar(window, "View", "Show Favorite Places");
+        EVENTUALLY_COMPARE(window.placesDock().width(), usual + 100);
     }
 
     void theTitleAndTheRecentFilesFollowTheShownDirectory()

@@ -5,6 +5,7 @@
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
 #include "support/TestApplication.h"
+#include "widgets/ClockLabel.h"
 #include "widgets/TransitionWidget.h"
 
 #include <QApplication>
@@ -261,6 +262,31 @@ private slots:
         QCOMPARE(option("PANEL"), 0);
         window.panel->visibilityAction()->trigger();
         QVERIFY(window.panel->isVisible());
+    }
+
+    void aHiddenPanelKeepsItsSize()
+    {
+        OptionStore::get().set("PANEL", false);
+        OptionStore::get().set("PANEL_WIDTH", 333);
+        OptionStore::get().set("PANEL_HEIGHT", 222);
+        Window window;
+        window.resize(800, 600);
+        QVERIFY(window.open());
+        QVERIFY(!window.panel->isVisible());
+
+        // At every minute the clock fades in over a picture of the window, hidden panel and all.
+        auto* clock = window.findChild<ClockLabel*>();
+        clock->setText("a minute later");
+        QVERIFY(clock->findChild<TransitionWidget*>()->isVisible());
+
+        // The window keeps its size as late as anything that was resized before it.
+        window.resize(window.size() + QSize(40, 0));
+        QTRY_COMPARE(option("WINDOW_WIDTH"), window.width());
+        QCOMPARE(option("PANEL_WIDTH"), 333);
+        QCOMPARE(option("PANEL_HEIGHT"), 222);
+
+        window.panel->visibilityAction()->trigger();
+        QTRY_COMPARE(window.panel->widget()->width(), 333);
     }
 
     void panelFloatsOnlyIfAllowedAndUnlocked()
