@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -134,12 +135,18 @@ QByteArray bytesOf(const QString& tag, const ResourceFile::ContentWriter& writeC
     return buffer.data().trimmed();
 }
 
+/// The file that a write of @p info replaces: a new copy is made beside the file that a link leads to.
+QString targetOf(const QFileInfo& info)
+{
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
 /// Tells at once when @p file could not be written, were it written now, and returns whether it could.
 bool checkWritable(const File& file)
 {
-    // The new copy is made beside the file that a link leads to, and an existing file has to be writable.
+    // An existing file has to be writable, and its directory too, for the new copy.
     const QFileInfo info(file);
-    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString target = targetOf(info);
     const QString directory = QFileInfo(target).absolutePath();
     // The rights of the effective user count, as they do for writing.
     if (::faccessat(AT_FDCWD, QFile::encodeName(directory).constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
@@ -149,6 +156,43 @@ bool checkWritable(const File& file)
         return false;
     }
     return true;
+}
+
+/// Tells at once when the directory of @p file lacks the room for a new copy of it, as a full disk or an
+/// exhausted quota would refuse it only when the file is written, at the end. Room is reserved in a file
+/// that has no name, or loses it at once, so that nothing is left behind and the file itself is never
+/// touched.
+void checkRoom(const File& file)
+{
+    const QFileInfo info(file);
+    const QString target = targetOf(info);
+    const QByteArray directory = QFile::encodeName(QFileInfo(target).absolutePath());
+    int descriptor = ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // Where such files are not known, a named one serves, removed as soon as it is made.
+        QByteArray name = QFile::encodeName(target) + ".XXXXXX";
+        descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor >= 0)
+            ::unlink(name.constData());
+    }
+    const auto isFull = [] { return errno == ENOSPC || errno == EDQUOT || errno == EFBIG; };
+    if (descriptor < 0) {
+        if (isFull())
+            ResourceFileWriting::fail(file, qt_error_string(errno));
+        return;
+    }
+
+    // The content as it is now, and a block more for what it may gain. Reserving writes no content, so a
+    // large file costs little; where the file system cannot reserve, nothing is known and nothing is told.
+    constexpr off_t slack = 4096;
+    const off_t room = (info.exists() ? info.size() : 0) + slack;
+    int reserved = 0;
+    do
+        reserved = ::fallocate(descriptor, 0, 0, room);
+    while (reserved != 0 && errno == EINTR);
+    if (reserved != 0 && isFull())
+        ResourceFileWriting::fail(file, qt_error_string(errno));
+    ::close(descriptor);
 }
 
 } // namespace
@@ -462,8 +506,8 @@ void ResourceFile::hold(const File& file)
     // A new start tells what it finds anew, as soon as it finds it.
     ResourceFileTroubles::get().clear();
     holdings().try_emplace(file, file, true).first->second.prepare();
-    if (isUsable(file))
-        checkWritable(file);
+    if (isUsable(file) && checkWritable(file))
+        checkRoom(file);
 }
 
 bool ResourceFile::commit() const

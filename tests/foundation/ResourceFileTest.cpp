@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -253,20 +254,32 @@ private slots:
         QCOMPARE(complaint.count(expected), 1);
     }
 
+    void aHomeThatCannotBeWrittenIsToldAtStart_data()
+    {
+        QTest::addColumn<bool>("isFull");
+        QTest::newRow("read-only") << false;
+        QTest::newRow("full") << true;
+    }
+
     void aHomeThatCannotBeWrittenIsToldAtStart()
     {
-        // Another account, as root may write anywhere.
+        QFETCH(const bool, isFull);
         const ScratchDirectory scratch;
-        const File file = scratch.write("home/rc", "<Resources/>");
-        QVERIFY(QFile::setPermissions(scratch / "home", QFile::ReadOwner | QFile::ExeOwner |
-                                                            QFile::ReadOther | QFile::ExeOther));
+        const File file = scratch.write("home/rc", "<Resources>" + QByteArray(2'000, ' ') + "</Resources>");
+        QVERIFY(QFile::setPermissions(
+            scratch / "home", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                  (isFull ? QFile::WriteOwner : QFile::Permissions())));
         const pid_t child = fork();
         if (child == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            // Another account, as root may write anywhere; a full disk leaves room for less than the file.
+            if (!isFull && (::setgid(65534) != 0 || ::setuid(65534) != 0))
                 _exit(2);
+            std::optional<FullDisk> disk;
+            if (isFull)
+                disk.emplace(1'000);
             ResourceFile::hold(file);
             const QStringList& told = ResourceFileTroubles::get().told();
-            _exit(told.size() == 1 && told[0].startsWith(file + " cannot be written") ? 0 : 1);
+            _exit(told.size() == 1 && told[0].startsWith(file + " cannot be written (") ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
