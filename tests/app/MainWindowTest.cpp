@@ -17,6 +17,7 @@
 #include "navigation/path/PathEditor.h"
 #include "navigation/path/PathEditorSwitch.h"
 #include "support/CvsRepository.h"
+#include "support/FullDisk.h"
 #include "support/gui/ModalAnswer.h"
 #include "views/TreeView.h"
 #include "widgets/BusyWidget.h"
@@ -32,6 +33,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -190,23 +193,31 @@ private slots:
 
     void settingsThatCannotBeKeptAreSaidToBeLost_data()
     {
-        QTest::addColumn<bool>("isFifo");
-        QTest::newRow("a FIFO") << true;
-        QTest::newRow("a damaged file") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "FIFO";
+        QTest::newRow("a damaged file") << "damaged";
+        QTest::newRow("a full disk") << "full";
     }
 
     void settingsThatCannotBeKeptAreSaidToBeLost()
     {
-        QFETCH(bool, isFifo);
+        QFETCH(const QString, kind);
         const File resources = QDir::home().filePath(".quorlendrc");
         QString told = resources + " is damaged, and is kept as " + resources + ".damaged";
-        if (isFifo) {
+        std::optional<FullDisk> disk;
+        if (kind == "FIFO") {
             QVERIFY(mkfifo(QFile::encodeName(resources), 0600) == 0);
             told = ResourceFile::refusal(resources);
         } else {
             QFile file(resources);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<Resources><Options><Option Name=\"TAB_SIZE\" Value=\"4\"/></Options><Cache>");
+            if (kind == "full") {
+                file.write("</Cache></Resources>");
+                file.flush();
+                told = resources + " cannot be written (File too large): settings will not be kept";
+                disk.emplace(file.size());
+            }
         }
         const auto cleanUp = qScopeGuard([&] { QFile::remove(resources + ".damaged"); });
 
@@ -215,8 +226,9 @@ private slots:
         const auto labels = program.window().statusBar()->findChildren<QLabel*>();
         QVERIFY(std::ranges::any_of(
             labels, [&](const QLabel* label) { return label->text() == told && label->isVisible(); }));
+        disk.reset();
         program.exit();
-        QCOMPARE(QFileInfo(resources).isFile(), !isFifo);
+        QCOMPARE(QFileInfo(resources).isFile(), kind != "FIFO");
     }
 
     void thePlacesKeepTheWidthGivenThem()
