@@ -67,6 +67,7 @@ bool Application::realizeWidget()
         m_mainWindow->open(FileRecord(Util::workingDirectory()));
 
     emit configurationChanged();
+    saveAtUnchosenExit();
     return true;
 }
 

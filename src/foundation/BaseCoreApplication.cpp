@@ -6,8 +6,38 @@
 #include "foundation/ResourceFile.h"
 #include "foundation/server/ApplicationManager.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 using Server::ApplicationManager;
 using Server::ServerCommand;
+
+namespace {
+
+/// The application that an exit() may end before it has saved; null once its end has begun.
+BaseCoreApplication* unsaved = nullptr;
+
+void saveAtExit(int status, void* /*unused*/)
+{
+    // Only an exit() from within the event loop of the window's thread comes unchosen: the end of main()
+    // has saved by then, and another thread must not touch what the window's thread owns.
+    const QCoreApplication* qt = QCoreApplication::instance();
+    if (!unsaved || !qt || QThread::currentThread() != qt->thread() ||
+        QThread::currentThread()->loopLevel() == 0)
+        return;
+    DebugOutput::write("saveAtExit - the process ends by exit() within its event loop.\n");
+    std::exchange(unsaved, nullptr)->saveAhead();
+
+    // The worker threads still run, and the rest of exit() would destroy static objects that they use.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
 
 BaseCoreApplication::BaseCoreApplication(QObject* parent, const CommandLineArguments& arguments)
     : QObject(parent), m_arguments(arguments)
@@ -20,6 +50,8 @@ BaseCoreApplication::BaseCoreApplication(QObject* parent, const CommandLineArgum
 BaseCoreApplication::~BaseCoreApplication()
 {
     DebugOutput::write("BaseCoreApplication::~BaseCoreApplication.\n");
+    if (unsaved == this)
+        unsaved = nullptr;
     // A command line that is refused changes nothing.
     if (m_exitCode == invalidArguments)
         return;
@@ -97,6 +129,13 @@ void BaseCoreApplication::saveAhead()
     emit savingAhead();
     emit saveConfiguration();
     OptionStore::write();
+}
+
+void BaseCoreApplication::saveAtUnchosenExit()
+{
+    static const bool registered = ::on_exit(saveAtExit, nullptr) == 0;
+    if (registered)
+        unsaved = this;
 }
 
 CommandLineParser BaseCoreApplication::commandLineParser(const CommandLineArguments& arguments,

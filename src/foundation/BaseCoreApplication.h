@@ -53,6 +53,12 @@ public:
     /// good order. The end saves once more.
     void saveAhead();
 
+    /// Makes an end by exit() that the program did not choose save as saveAhead() does, and then end at once
+    /// with the status that exit() was given: Qt's window system ends the process so from its event loop
+    /// when the display goes away. Called once the windows run; the savers only put data into the resource
+    /// file, which is safe without a display.
+    void saveAtUnchosenExit();
+
     /// Prints the help on standard output.
     virtual void usage() const = 0;
 

@@ -12,10 +12,16 @@ namespace {
 
 constexpr int patience = 60'000;
 
+/// The display that the program and xdotool use: the tests' own, or one that a test ends under the program.
+QString display = qEnvironmentVariable("DISPLAY");
+
 /// Runs xdotool, and returns what it prints.
 QString xdotool(const QStringList& arguments)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    process.setProcessEnvironment(environment);
     process.start("xdotool", arguments);
     process.waitForFinished(patience);
     return process.readAllStandardOutput().trimmed();
@@ -61,10 +67,64 @@ QProcessEnvironment environmentFor(Screen screen)
     }
     if (screen == Screen::Unreachable)
         environment.insert("DISPLAY", ":65000");
+    else if (screen == Screen::Present)
+        environment.insert("DISPLAY", display);
     return environment;
 }
 
+/// A virtual screen with a window manager, which a test may take away from the program on it, as when the
+/// X server dies or a forwarded connection drops. Meanwhile it is the one that the tests use.
+class LosableScreen
+{
+public:
+    LosableScreen()
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        EVENTUALLY(m_server.canReadLine());
+        display = ':' + QString::fromLatin1(m_server.readLine().trimmed());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        environment.insert("XDG_CONFIG_HOME", m_scratch.path());
+        environment.insert("XDG_CACHE_HOME", m_scratch.path());
+        m_manager.setProcessEnvironment(environment);
+        m_manager.start("openbox", {"--sm-disable", "--startup", "echo managing"});
+        EVENTUALLY(m_manager.canReadLine());
+    }
+
+    ~LosableScreen()
+    {
+        display = qEnvironmentVariable("DISPLAY");
+        lose();
+        m_manager.waitForFinished(patience);
+    }
+    Q_DISABLE_COPY_MOVE(LosableScreen)
+
+    void lose()
+    {
+        m_server.kill();
+        m_server.waitForFinished(patience);
+    }
+
+private:
+    QTemporaryDir m_scratch;
+    QProcess m_server;
+    QProcess m_manager;
+};
+
 const QStringList whole{"a/x 1.2 1.2", "b/y 1.2 1.2"};
+
+/// Tells whether the process @p process runs a thread called @p name.
+bool runsThread(qint64 process, const QString& name)
+{
+    const QDir tasks(QString("/proc/%1/task").arg(process));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.toUtf8())
+            return true;
+    }
+    return false;
+}
 
 QStringList commentFiles()
 {
@@ -76,11 +136,11 @@ class Program : public QProcess
 {
 public:
     explicit Program(const QStringList& arguments, const QString& directory = {},
-                     Screen screen = Screen::Present)
+                     Screen screen = Screen::Present, ProcessChannelMode channels = ForwardedErrorChannel)
     {
         setWorkingDirectory(directory);
         setProcessEnvironment(environmentFor(screen));
-        setProcessChannelMode(ForwardedErrorChannel);
+        setProcessChannelMode(channels);
         start(QUORLEND_PROGRAM, arguments);
     }
 
@@ -273,6 +333,47 @@ private slots:
         QCOMPARE(program.readAll(), "");
         QCOMPARE(repository.revisions(mine), whole);
         QCOMPARE(repository.locks(), QStringList());
+    }
+
+    void aLostDisplaySavesAndEnds_data()
+    {
+        QTest::addColumn<bool>("committing");
+        QTest::addColumn<int>("files");
+        QTest::newRow("idle") << false << 0;
+        QTest::newRow("while a directory is listed") << false << 100'000;
+        QTest::newRow("while a commit writes") << true << 0;
+    }
+    void aLostDisplaySavesAndEnds()
+    {
+        QFETCH(bool, committing);
+        QFETCH(int, files);
+        const PausingRepository repository;
+        const WorkingCopy mine = repository.changedCopy("mine");
+        for (int file = 0; file < files; ++file)
+            QVERIFY(QFile(mine.file(QString::number(file))).open(QIODevice::WriteOnly));
+        LosableScreen screen;
+        Program program({"--no-server", mine.directory()}, {}, Screen::Present, QProcess::SeparateChannels);
+        if (committing)
+            commitAll(program, repository);
+        else
+            EVENTUALLY(activeTitle().startsWith("mine - Quorlend"));
+        if (files > 0)
+            EVENTUALLY(runsThread(program.processId(), "FileThread"));
+
+        screen.lose();
+        QVERIFY(program.waitForFinished(patience));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QList<QByteArray> said = program.readAllStandardError().trimmed().split('\n');
+        QVERIFY2(said.last().endsWith("The X11 connection broke (error 1). Did the X11 server die?"),
+                 said.last());
+        QVERIFY(RunningProgram::hasSavedAll(mine.directory()));
+
+        if (committing) {
+            repository.goOn();
+            EVENTUALLY_COMPARE(repository.revisions(mine), whole);
+            EVENTUALLY_COMPARE(repository.locks(), QStringList());
+        }
     }
 
     void aCommitOutlivesTheProgram_data()
