@@ -29,6 +29,7 @@
 #include "navigation/places/PlacesWidget.h"
 #include "text/LogWidget.h"
 #include "widgets/BusyWidget.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/FileDialog.h"
 
 #include <QCloseEvent>
@@ -95,20 +96,18 @@ MainWindow::MainWindow(Application& application)
     setStatusBar(m_statusBar);
     m_statusBar->addLabel(1);
     // What keeps the settings from being kept has a label of its own, which no command's report replaces.
-    // It shares the bar with the reports, and its whole text is in its tool tip: a long name of a file would
-    // otherwise hold the window wider than the screen.
-    m_statusBar->addLabel(1);
-    StatusBarLabel& trouble = m_statusBar->label(1);
-    trouble.setTextFormat(Qt::PlainText);
-    trouble.setSizePolicy(QSizePolicy::Ignored, trouble.sizePolicy().verticalPolicy());
-    const auto tell = [&trouble](const QString& message) {
-        trouble.setText(message);
-        trouble.setToolTip(message.isEmpty() ? QString() : Qt::convertFromPlainText(message));
-        trouble.setVisible(!message.isEmpty());
+    // It shares the bar with the reports; one that does not fit loses the start of its file's name, so that
+    // what went wrong and what follows stay in sight, and has its whole text in its tool tip.
+    auto* trouble = new ElidedLabel(m_statusBar);
+    trouble->setSizePolicy(QSizePolicy::Ignored, trouble->sizePolicy().verticalPolicy());
+    m_statusBar->addPermanentWidget(trouble, 1);
+    const auto tell = [trouble](const QString& message) {
+        trouble->setText(message);
+        trouble->setVisible(!message.isEmpty());
     };
     const QStringList& told = ResourceFileTroubles::get().told();
     tell(told.isEmpty() ? QString() : told.last());
-    connect(&ResourceFileTroubles::get(), &ResourceFileTroubles::troubleFound, &trouble, tell);
+    connect(&ResourceFileTroubles::get(), &ResourceFileTroubles::troubleFound, trouble, tell);
     m_statusBar->addClock();
 
     _installToolBar();

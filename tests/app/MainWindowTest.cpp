@@ -22,6 +22,7 @@
 #include "views/TreeView.h"
 #include "widgets/BusyWidget.h"
 #include "widgets/ClockLabel.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -223,9 +224,15 @@ private slots:
 
         // Reading a FIFO would wait, before any window, for a writer that never comes.
         RunningProgram program(QDir::homePath());
-        const auto labels = program.window().statusBar()->findChildren<QLabel*>();
-        QVERIFY(std::ranges::any_of(
-            labels, [&](const QLabel* label) { return label->text() == told && label->isVisible(); }));
+        const auto labels = program.window().statusBar()->findChildren<ElidedLabel*>();
+        const auto found = std::ranges::find_if(labels, [&](const ElidedLabel* label) {
+            return label->fullText() == told && label->isVisible();
+        });
+        QVERIFY(found != labels.end());
+        // In a narrow window the message loses its start, the file's name, and keeps what follows from it.
+        program.window().resize(program.window().minimumSizeHint().width(), program.window().height());
+        QTRY_VERIFY((*found)->text() != told && (*found)->text().startsWith(QChar(0x2026)) &&
+                    told.endsWith((*found)->text().sliced(1)));
         disk.reset();
         program.exit();
         QCOMPARE(QFileInfo(resources).isFile(), kind != "FIFO");
