@@ -14,6 +14,10 @@ constexpr int thickness = 5;
 constexpr int extraSize = 2;
 constexpr int margin = 10;
 constexpr int turnDuration = 2000;
+/// At animation speed the arcs move less than a pixel a frame. Drawing them only each time they have
+/// turned this far looks as smooth, and halves the repainting of whatever lies under them, which is
+/// what the work they stand for pays while it lasts.
+constexpr qreal turnBetweenFrames = 6;
 
 /// A quarter of a ring around the origin, with rounded ends.
 QPainterPath arcShape()
@@ -55,8 +59,10 @@ BusyWidget::BusyWidget(QWidget* parent, Position position)
 
 void BusyWidget::setAngle(qreal degrees)
 {
+    const bool turnedBack = degrees < m_angle;
     m_angle = degrees;
-    update();
+    if (turnedBack || degrees - m_paintedAngle >= turnBetweenFrames)
+        update();
 }
 
 void BusyWidget::setOpacity(int alpha)
@@ -104,6 +110,7 @@ void BusyWidget::paintEvent(QPaintEvent*)
         return color;
     };
 
+    m_paintedAngle = m_angle;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(translucent(foregroundRole()));

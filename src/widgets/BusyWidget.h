@@ -58,6 +58,7 @@ private:
     int m_delay = 200;
     int m_alpha = 150;
     qreal m_angle = 0;
+    qreal m_paintedAngle = 0;
     QTimer m_delayTimer;
     QPropertyAnimation m_animation;
 };
