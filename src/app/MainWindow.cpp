@@ -48,6 +48,10 @@ namespace {
 constexpr int browserShare = 600;
 constexpr int revisionsShare = 400;
 
+// A word on settings that cannot be kept takes twice the room of the command reports beside it, as it matters
+// more.
+constexpr int troubleStretch = 2;
+
 // What an entry of each cache takes in the resource file, on average.
 constexpr int bytesPerFileRecord = 182;
 constexpr int bytesPerRevision = 153;
@@ -100,7 +104,7 @@ MainWindow::MainWindow(Application& application)
     // what went wrong and what follows stay in sight, and has its whole text in its tool tip.
     auto* trouble = new ElidedLabel(m_statusBar);
     trouble->setSizePolicy(QSizePolicy::Ignored, trouble->sizePolicy().verticalPolicy());
-    m_statusBar->addPermanentWidget(trouble, 1);
+    m_statusBar->addPermanentWidget(trouble, troubleStretch);
     const auto tell = [trouble](const QString& message) {
         trouble->setText(message);
         trouble->setVisible(!message.isEmpty());
