@@ -25,6 +25,7 @@
 #include "widgets/ElidedLabel.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -229,8 +230,9 @@ private slots:
             return label->fullText() == told && label->isVisible();
         });
         QVERIFY(found != labels.end());
-        // In a narrow window the message loses its start, the file's name, and keeps what follows from it.
-        program.window().resize(program.window().minimumSizeHint().width(), program.window().height());
+        // Where it does not fit, the message loses its start, the file's name, and keeps what follows from
+        // it.
+        (*found)->setMaximumWidth(QFontMetrics((*found)->font()).horizontalAdvance(told) / 2);
         QTRY_VERIFY((*found)->text() != told && (*found)->text().startsWith(QChar(0x2026)) &&
                     told.endsWith((*found)->text().sliced(1)));
         disk.reset();
