@@ -72,6 +72,13 @@ QString decode(QByteArrayView name, bool isUtf8)
     return isUtf8 ? QString::fromUtf8(name) : QString::fromLatin1(name);
 }
 
+QStringView withoutTrailingBlanks(QStringView name)
+{
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
 } // namespace
 
 bool AdministrativeFiles::exist() const
@@ -133,6 +140,28 @@ std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
     last = set;
     lastDigest = digest;
     return set;
+}
+
+QSet<QString> AdministrativeFiles::lookalikeEntryNames() const
+{
+    const auto bytes = readAll(_file("Entries"));
+    if (!bytes)
+        return {};
+
+    QSet<QString> unpadded;
+    forEachEntry(*bytes, [&](QByteArrayView name, bool isUtf8) {
+        if (name.endsWith(' '))
+            unpadded.insert(withoutTrailingBlanks(decode(name, isUtf8)).toString());
+    });
+    QSet<QString> lookalikes;
+    if (unpadded.isEmpty())
+        return lookalikes;
+    forEachEntry(*bytes, [&](QByteArrayView name, bool isUtf8) {
+        if (QString decoded = decode(name, isUtf8);
+            unpadded.contains(withoutTrailingBlanks(decoded).toString()))
+            lookalikes.insert(std::move(decoded));
+    });
+    return lookalikes;
 }
 
 QHash<QString, AdministrativeFiles::Unsaved> AdministrativeFiles::unsaved(const QStringList& names) const

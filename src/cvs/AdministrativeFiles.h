@@ -29,6 +29,11 @@ public:
     /// reads the same list gets that very set.
     [[nodiscard]] std::shared_ptr<const QSet<QString>> entryNames() const;
 
+    /// Those of the entryNames() that read as one that ends in a blank does once their trailing blanks are
+    /// gone, as "mod" and "mod " do; cvs pads names with blanks where it lists them, and leaves only these
+    /// in doubt. Most directories have none, and finding that out builds no set of all the names.
+    [[nodiscard]] QSet<QString> lookalikeEntryNames() const;
+
     /// What of a working file the repository lacks.
     enum class Unsaved
     {

@@ -181,6 +181,14 @@ private slots:
             cvs.logStatus(directory, filesIn(directory, names));
             QCOMPARE(cvs.takeStatuses(directory), expected);
         }
+
+        // For the whole directory, the two added files have no history to tell them apart.
+        cvs.add(directory, filesIn(directory, {"new "}));
+        cvs.logStatus(directory);
+        QCOMPARE(cvs.takeStatuses(directory), Statuses({{"mod", UP_TO_DATE},
+                                                        {"mod ", LOCALLY_MODIFIED},
+                                                        {"new", LOCALLY_ADDED},
+                                                        {"new ", LOCALLY_ADDED}}));
     }
 
     // cvs would expand the keyword in the picture and so change the user's copy at the commit.

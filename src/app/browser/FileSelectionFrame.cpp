@@ -127,8 +127,14 @@ void FileSelectionFrame::commandCompleted(const CvsCommand& command)
     } else if (command.type() == CvsCommand::FAKE_UPDATE && command.argument(0) == path() &&
                std::exchange(m_statusComplete, false)) {
         // Where the status failed, what is known of the files it did not name is still the best there is.
-        m_cvs->updateEntries(path());
-        m_contents.dropUnconfirmed([this](const File& file) { return m_cvs->isCvsFile(file); });
+        // The entries of a large directory take a while to read, and after a whole status there is seldom
+        // a file that needs them.
+        bool entriesRead = false;
+        m_contents.dropUnconfirmed([this, &entriesRead](const File& file) {
+            if (!std::exchange(entriesRead, true))
+                m_cvs->updateEntries(path());
+            return m_cvs->isCvsFile(file);
+        });
     }
 }
 

@@ -15,8 +15,10 @@ std::unique_ptr<OutputParser> OutputParser::create(const CvsCommand& command, co
     case CvsCommand::LOG:
         return std::make_unique<LogParser>();
     case CvsCommand::STATUS:
-        return std::make_unique<StatusParser>(directory, AdministrativeFiles(directory).entryNames(),
-                                              operands);
+        return std::make_unique<StatusParser>(
+            directory,
+            std::make_shared<const QSet<QString>>(AdministrativeFiles(directory).lookalikeEntryNames()),
+            operands);
     case CvsCommand::FAKE_UPDATE:
     case CvsCommand::UPDATE:
     case CvsCommand::CHECKOUT:

@@ -18,8 +18,9 @@
 class StatusParser : public OutputParser
 {
 public:
-    /// @p entries are the names that cvs knows in @p directory, null standing for none; @p operands are
-    /// the names that cvs was given, in their order.
+    /// @p entries are the names that cvs knows in @p directory, or at least those of them that read alike
+    /// once their trailing blanks are gone, null standing for none; @p operands are the names that cvs was
+    /// given, in their order.
     StatusParser(const File& directory, std::shared_ptr<const QSet<QString>> entries,
                  const QStringList& operands = {});
 
