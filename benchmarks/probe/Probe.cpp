@@ -12,7 +12,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto beatInterval = 4ms;
+/// Short enough to see a stall to a few milliseconds. Each beat costs the probe some 60 microseconds,
+/// which PROBE_BEAT can spare where only the processor time matters.
+constexpr auto defaultBeatInterval = 4ms;
 constexpr auto timeToSettle = 500ms;
 constexpr auto restTime = 1s;
 
@@ -52,7 +54,8 @@ Probe::Probe(QList<Step> steps, QObject* parent) : QObject(parent), m_steps(std:
 {
     connect(&m_heart, &QTimer::timeout, this, &Probe::_beat);
     m_heart.setTimerType(Qt::PreciseTimer);
-    m_heart.start(beatInterval);
+    const int beat = qEnvironmentVariableIntValue("PROBE_BEAT");
+    m_heart.start(beat > 0 ? std::chrono::milliseconds(beat) : defaultBeatInterval);
     m_sinceBeat.start();
     _startStep();
 }

@@ -15,7 +15,8 @@
 /// - `memory`: the peak of the resident memory so far, in MiB.
 ///
 /// Every error is to the program's disadvantage: the probe's own work counts as the program's, and a stall is
-/// the whole time between two beats of a timer.
+/// the whole time between two beats of a timer. The timer beats every 4 ms, or every PROBE_BEAT
+/// milliseconds.
 class Probe : public QObject
 {
 public:

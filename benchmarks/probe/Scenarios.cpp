@@ -16,7 +16,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,7 +47,7 @@ public:
         if (!m_window && event->type() == QEvent::Show && object->inherits("MainWindow"))
             _start(*static_cast<MainWindow*>(object));
         else if (m_browser && event->type() == QEvent::Paint && object == m_browser->view().viewport())
-            m_paintedStatuses = std::ranges::count_if(m_browser->model().get(), &FileInfo::status);
+            m_paintedStatuses = m_statusCount;
         return false;
     }
 
@@ -59,6 +61,7 @@ private:
         m_window = &window;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { qApp->removeEventFilter(this); });
         m_browser = &find<FileSelectionFrame>(window, "FileSelectionFrame");
+        _followStatuses(m_browser->model());
 
         const QObject* cvs = &m_browser->cvsInterface();
         connect(cvs, SIGNAL(commandAdded(CvsCommand)), SLOT(_noteCommandAdded()));
@@ -123,6 +126,33 @@ private:
         };
     }
 
+    /// Keeps the count of the rows with a status. Counting them all at each paint would cost the probe more
+    /// than the program pays for a large directory, so only the rows that a change wrote are looked at.
+    void _followStatuses(const FileInfoModel& model)
+    {
+        const auto countAll = [this, &model] {
+            m_hasStatus.clear();
+            std::ranges::transform(model.get(), std::back_inserter(m_hasStatus), &FileInfo::status);
+            m_statusCount = std::ranges::count(m_hasStatus, true);
+        };
+        connect(&model, &QAbstractItemModel::layoutChanged, this, [this, &model, countAll] {
+            const QList<int>* rows = model.rewrittenRows();
+            if (!rows || model.get().size() < qsizetype(m_hasStatus.size()))
+                return countAll();
+            m_hasStatus.resize(model.get().size(), false);
+            for (const int row : *rows) {
+                const bool hasStatus = model.get().at(row).status();
+                m_statusCount += int(hasStatus) - int(m_hasStatus[row]);
+                m_hasStatus[row] = hasStatus;
+            }
+        });
+        connect(&model, &QAbstractItemModel::modelReset, this, countAll);
+        connect(&model, &QAbstractItemModel::rowsInserted, this, countAll);
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, countAll);
+        connect(&model, &QAbstractItemModel::dataChanged, this, countAll);
+        countAll();
+    }
+
     /// Returns a condition that holds once each time that the browser's queue of commands has run empty.
     std::function<bool()> _cvsEnded()
     {
@@ -165,6 +195,8 @@ private:
     MainWindow* m_window = nullptr;
     FileSelectionFrame* m_browser = nullptr;
     qsizetype m_paintedStatuses = 0;
+    std::vector<bool> m_hasStatus; ///< One a row of the browser's model.
+    qsizetype m_statusCount = 0;
     std::optional<int> m_openCommands; ///< Empty until a command is added.
 };
 
