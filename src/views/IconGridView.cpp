@@ -92,8 +92,14 @@ void IconGridView::doItemsLayout()
         m_grid.resize(count);
         for (const int cell : *rewritten)
             isResized |= _measure(cell);
-        if (isResized)
-            _layoutItems();
+        if (!isResized) {
+            // Only the rewritten cells in sight look other than before. While the statuses of a large
+            // directory arrive, most of them are out of sight.
+            for (const int cell : *rewritten)
+                update(_indexOf(cell));
+            return;
+        }
+        _layoutItems();
     } else {
         m_grid.resize(count);
         for (int cell = 0; cell < count; ++cell)

@@ -2,6 +2,7 @@
 
 #include "models/ItemModel.h"
 
+#include <algorithm>
 #include <utility>
 
 void RowRewrites::setModel(QAbstractItemModel* model)
@@ -39,5 +40,7 @@ void RowRewrites::_noteLayoutChange()
         m_rows = *rows;
     } else if (m_state == State::Rewritten) {
         m_rows += *rows;
+        std::ranges::sort(m_rows);
+        m_rows.erase(std::unique(m_rows.begin(), m_rows.end()), m_rows.end());
     }
 }

@@ -21,8 +21,8 @@ public:
     /// Says that the view must lay out all rows next time, as for a new font.
     void forget() { m_state = State::Unknown; }
 
-    /// Returns the rows that have been rewritten, or nothing when all must be laid out. Either way the view
-    /// is taken to lay them out now.
+    /// Returns the rows that have been rewritten, in order, or nothing when all must be laid out. Either way
+    /// the view is taken to lay them out now.
     [[nodiscard]] std::optional<QList<int>> take();
 
 private:

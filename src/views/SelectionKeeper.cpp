@@ -51,7 +51,10 @@ void SelectionKeeper::restore()
         if (current != selectionModel->currentIndex().siblingAtColumn(0))
             selectionModel->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     }
-    m_view.viewport()->update();
+    // The rows that the signals did not hear leave their selection; where the change has only given rows
+    // new values in place, the same rows are selected again, and the view paints those it rewrote.
+    if (!m_model->rewrittenRows())
+        m_view.viewport()->update();
 
     if (!selection.isEmpty())
         selectionModel->select(selection, QItemSelectionModel::Select);

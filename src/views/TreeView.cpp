@@ -178,8 +178,9 @@ void TreeView::doItemsLayout()
 {
     // The base class would go through all rows again, only to find each where it was, as high as before.
     const int rowCount = model() ? model()->rowCount(rootIndex()) : 0;
-    if (m_rewrites.take() && rowCount == m_laidOutRowCount && uniformRowHeights()) {
-        QAbstractItemView::doItemsLayout(); // NOLINT(bugprone-parent-virtual-call)
+    if (const auto rewritten = m_rewrites.take();
+        rewritten && rowCount == m_laidOutRowCount && uniformRowHeights()) {
+        _updateShownRows(*rewritten);
         return;
     }
     m_laidOutRowCount = rowCount;
@@ -190,6 +191,26 @@ void TreeView::doItemsLayout()
                                         model()->rowCount() > longListRowCount);
     }
     QTreeView::doItemsLayout();
+}
+
+void TreeView::_updateShownRows(const QList<int>& rows)
+{
+    // Finding a row's place is a search through all rows, so the rows in sight are looked up among these
+    // instead. A row below another is not known to have a place among them, so it is painted in full.
+    const auto isRewritten = [&rows](const QModelIndex& index) {
+        return std::ranges::binary_search(rows, index.row());
+    };
+    for (QModelIndex index = indexAt({0, 0}); index.isValid(); index = indexBelow(index)) {
+        const QRect cell = visualRect(index);
+        if (cell.top() >= viewport()->height())
+            break;
+        if (index.parent() != rootIndex()) {
+            viewport()->update();
+            return;
+        }
+        if (isRewritten(index))
+            viewport()->update(0, cell.top(), viewport()->width(), cell.height());
+    }
 }
 
 void TreeView::resizeColumns()

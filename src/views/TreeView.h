@@ -93,6 +93,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Paints again those of the rows in sight that are among @p rows, which are in order.
+    void _updateShownRows(const QList<int>& rows);
     void _installShowHeaderAction();
     void _setItemMargin(int margin);
     void _indexEntered(const QModelIndex& index);

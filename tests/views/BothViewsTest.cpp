@@ -11,10 +11,27 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 
 #include <memory>
+
+/// Gathers what a widget is asked to paint.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QRegion region;
+};
 
 /// What the tree view and the icon view promise alike. Every test runs once with each.
 class BothViewsTest : public QObject
@@ -158,6 +175,34 @@ private slots:
             m_view->scrollTo(row);
             QCOMPARE(m_view->indexAt(m_view->visualRect(row).center()), row);
         }
+    }
+
+    // While the statuses of a large directory arrive, most of the rows that they give new values are out of
+    // sight, and the view has nothing to paint again for them.
+    void aRewriteRepaintsOnlyTheRowsInSight()
+    {
+        m_model->set(Entry::numbered(500));
+        m_application->configure("SMOOTH_SCROLLING_ENABLED", false);
+        m_view->scrollTo(m_model->row("n0300"), QAbstractItemView::PositionAtTop);
+        PaintedRegion painted(m_view->viewport());
+        const auto paintedAfter = [&](const QString& entries) {
+            if (!entries.isEmpty())
+                m_model->add(Entry::list(entries));
+            std::ignore = m_view->indexAt({0, 0}); // which catches up with the model
+            QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            return std::exchange(painted.region, {});
+        };
+        std::ignore = paintedAfter({});
+
+        QCOMPARE(paintedAfter("n0001:7 n0499:8"), QRegion());
+        const QRect row = m_view->visualRect(m_model->row("n0301"));
+        const QRegion rowPainted = paintedAfter("n0002:7 n0301:9");
+        QVERIFY(!rowPainted.isEmpty());
+        QVERIFY2((rowPainted - QRect(0, row.top(), m_view->viewport()->width(), row.height())).isEmpty(),
+                 "more than the row");
+
+        // A row that comes in sight needs the others to move.
+        QVERIFY(paintedAfter("n0300a").contains(row.center()));
     }
 
     void aSortKeepsTheSelectionWithoutAnnouncingIt()
