@@ -243,9 +243,19 @@ private slots:
             qunsetenv(name);
         QCOMPARE(Server::ApplicationId("Test").user(), "unknown user@0.0");
 
+        // A second start from a remote shell, which names no display, finds the instance on the local one.
+        for (const char* local : {":0", "unix:0", ":0.0"}) {
+            qputenv("DISPLAY", local);
+            QCOMPARE(Server::ApplicationId("Test").user(), "unknown user@0.0");
+        }
+        qputenv("DISPLAY", ":1");
+        QCOMPARE(Server::ApplicationId("Test").user(), "unknown user@1.0");
+
         qputenv("USER", "zoé");
         qputenv("DISPLAY", "host:1.0");
         QCOMPARE(Server::ApplicationId("Test").user(), "zoé@host1.0");
+        qputenv("DISPLAY", "host:1");
+        QCOMPARE(Server::ApplicationId("Test").user(), "zoé@host1");
 
         qputenv("USERNAME", "");
         QCOMPARE(Util::user(), "");

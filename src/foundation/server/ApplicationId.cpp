@@ -4,6 +4,8 @@
 #include "foundation/Util.h"
 #include "foundation/XmlChildren.h"
 
+#include <algorithm>
+
 namespace Server {
 
 namespace {
@@ -14,7 +16,15 @@ constexpr QLatin1String pidAttribute("p");
 
 QString ownDisplay()
 {
-    return Util::env("DISPLAY", "0.0").remove(u':');
+    // Without a display named, as from a remote shell, the first screen of the local display 0 is meant;
+    // ":0", "unix:0" and ":0.0" name it too, and an instance there must be found from that shell.
+    QString display = Util::env("DISPLAY", "0.0");
+    const qsizetype colon = display.lastIndexOf(u':');
+    const QStringView host = QStringView(display).first(std::max<qsizetype>(colon, 0));
+    if (colon < 0 || !(host.isEmpty() || host == u"unix"))
+        return display.remove(u':');
+    display.remove(0, colon + 1);
+    return display.contains(u'.') ? display : display + QStringLiteral(".0");
 }
 
 } // namespace
