@@ -145,6 +145,10 @@ private:
                 m_statusCount += int(hasStatus) - int(m_hasStatus[row]);
                 m_hasStatus[row] = hasStatus;
             }
+            // The view paints only the rows in sight that a change rewrote, which may be none: the next
+            // paint shows that all is on screen.
+            if (m_statusCount >= m_fileCount)
+                m_browser->view().viewport()->update();
         });
         connect(&model, &QAbstractItemModel::modelReset, this, countAll);
         connect(&model, &QAbstractItemModel::rowsInserted, this, countAll);
