@@ -200,7 +200,12 @@ void TreeView::_updateShownRows(const QList<int>& rows)
     const auto isRewritten = [&rows](const QModelIndex& index) {
         return std::ranges::binary_search(rows, index.row());
     };
-    for (QModelIndex index = indexAt({0, 0}); index.isValid(); index = indexBelow(index)) {
+    QModelIndex index = indexAt({0, 0});
+    if (!index.isValid() && !rows.isEmpty()) {
+        viewport()->update(); // no column is in sight where the rows begin
+        return;
+    }
+    for (; index.isValid(); index = indexBelow(index)) {
         const QRect cell = visualRect(index);
         if (cell.top() >= viewport()->height())
             break;
