@@ -72,13 +72,6 @@ QString decode(QByteArrayView name, bool isUtf8)
     return isUtf8 ? QString::fromUtf8(name) : QString::fromLatin1(name);
 }
 
-QStringView withoutTrailingBlanks(QStringView name)
-{
-    while (name.endsWith(u' '))
-        name.chop(1);
-    return name;
-}
-
 } // namespace
 
 bool AdministrativeFiles::exist() const
@@ -140,6 +133,13 @@ std::shared_ptr<const QSet<QString>> AdministrativeFiles::entryNames() const
     last = set;
     lastDigest = digest;
     return set;
+}
+
+QStringView AdministrativeFiles::withoutTrailingBlanks(QStringView name)
+{
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name;
 }
 
 QSet<QString> AdministrativeFiles::lookalikeEntryNames() const

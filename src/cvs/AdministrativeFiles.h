@@ -34,6 +34,9 @@ public:
     /// in doubt. Most directories have none, and finding that out builds no set of all the names.
     [[nodiscard]] QSet<QString> lookalikeEntryNames() const;
 
+    /// Returns @p name without the blanks at its end, those with which cvs pads a name in its listings.
+    [[nodiscard]] static QStringView withoutTrailingBlanks(QStringView name);
+
     /// What of a working file the repository lacks.
     enum class Unsaved
     {

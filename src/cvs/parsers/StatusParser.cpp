@@ -1,5 +1,7 @@
 #include "cvs/parsers/StatusParser.h"
 
+#include "cvs/AdministrativeFiles.h"
+
 #include <QHash>
 
 #include <utility>
@@ -59,13 +61,6 @@ Field fieldOf(QStringView field)
     return padded;
 }
 
-QStringView withoutTrailingBlanks(QStringView name)
-{
-    while (name.endsWith(u' '))
-        name.chop(1);
-    return name;
-}
-
 /// Returns the name of the file whose history lies at the end of @p line, if it tells one: cvs writes
 /// "Repository revision:", a tab, the revision, a tab and the path of the history, which ends in ",v".
 QString nameInRepository(QStringView line)
@@ -88,16 +83,16 @@ StatusParser::StatusParser(const File& directory, std::shared_ptr<const QSet<QSt
 {
     for (const QString& entry : *m_entries) {
         if (entry.endsWith(u' '))
-            m_padded.insert(withoutTrailingBlanks(entry).toString());
+            m_padded.insert(AdministrativeFiles::withoutTrailingBlanks(entry).toString());
     }
     for (const QString& operand : operands) {
         if (operand.endsWith(u' '))
-            m_padded.insert(withoutTrailingBlanks(operand).toString());
+            m_padded.insert(AdministrativeFiles::withoutTrailingBlanks(operand).toString());
     }
     if (m_padded.isEmpty())
         return;
     for (const QString& operand : operands) {
-        if (m_padded.contains(withoutTrailingBlanks(operand).toString()))
+        if (m_padded.contains(AdministrativeFiles::withoutTrailingBlanks(operand).toString()))
             m_lookalikeOperands.append(operand);
     }
 }
@@ -136,7 +131,7 @@ void StatusParser::_report(const QString& name, QStringView statusText, Report& 
         return;
 
     // Of 10,000 names, hardly one looks like another, and remembering them all would cost 1 MiB.
-    if (!m_padded.isEmpty() && m_padded.contains(withoutTrailingBlanks(name).toString()))
+    if (!m_padded.isEmpty() && m_padded.contains(AdministrativeFiles::withoutTrailingBlanks(name).toString()))
         m_reported.insert(name);
     report.records.append(_record(m_directory, name, statusOf(statusText)));
     report.messages.append(statusText).append(u" - ").append(name).append(u'\n');
@@ -148,7 +143,7 @@ void StatusParser::_settle(const QString& fromRepository, Report& report)
         return;
 
     const Pending line = *std::exchange(m_pending, std::nullopt);
-    const bool fits = withoutTrailingBlanks(fromRepository) == line.name &&
+    const bool fits = AdministrativeFiles::withoutTrailingBlanks(fromRepository) == line.name &&
                       fromRepository.size() <= line.name.size() + line.blanks;
     _report(fits ? fromRepository : _unpadded(line), line.statusText, report);
 }
@@ -157,7 +152,7 @@ QString StatusParser::_unpadded(const Pending& line) const
 {
     const qsizetype longest = line.name.size() + line.blanks;
     for (const QString& operand : m_lookalikeOperands) {
-        if (operand.size() <= longest && withoutTrailingBlanks(operand) == line.name &&
+        if (operand.size() <= longest && AdministrativeFiles::withoutTrailingBlanks(operand) == line.name &&
             !m_reported.contains(operand))
             return operand;
     }
