@@ -97,8 +97,9 @@ private slots:
             theirs.commit({{"a.c", revision}});
             update();
             expected << revision;
-            EVENTUALLY_COMPARE(mine.read("a.c"), revision);
+            // The history is read once the update has ended, so the file is whole by then.
             EVENTUALLY_COMPARE(program.revisionNames(), expected);
+            QCOMPARE(mine.read("a.c"), revision);
         }
     }
 
