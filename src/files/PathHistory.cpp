@@ -29,6 +29,7 @@ void PathHistory::setPathList(const FileRecord::List& records)
 {
     DebugOutput::write("PathHistory::setPathList.\n");
     m_records = records;
+    m_records.erase(std::unique(m_records.begin(), m_records.end()), m_records.end());
     m_index = std::max<qsizetype>(m_records.size() - 1, 0);
     emit contentsChanged();
 }
@@ -42,6 +43,14 @@ void PathHistory::remove(qsizetype index)
     m_records.removeAt(index);
     if (index < m_index || m_index == m_records.size())
         m_index = std::max<qsizetype>(m_index - 1, 0);
+
+    // Of two records of one directory, the current one is kept.
+    if (index > 0 && index < m_records.size() && m_records.at(index - 1) == m_records.at(index)) {
+        const qsizetype merged = m_index == index ? index - 1 : index;
+        m_records.removeAt(merged);
+        if (merged < m_index)
+            --m_index;
+    }
     emit contentsChanged();
 }
 

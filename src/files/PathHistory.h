@@ -6,7 +6,7 @@
 #include <QObject>
 
 /// The directories visited, oldest first, with a position that moves as in a web browser: a visit
-/// drops all that lay ahead.
+/// drops all that lay ahead. No two neighbours are the same directory, so that every step leads elsewhere.
 class PathHistory : public QObject, private Counter
 {
     Q_OBJECT
@@ -18,11 +18,12 @@ public:
     void add(const FileRecord& record);
     void addPath(const File& path) { add(FileRecord(path)); }
 
-    /// Forgets the record at @p index. The current one stays current; when it is the one forgotten, the one
-    /// after it becomes current, or the one before at the end.
+    /// Forgets the record at @p index; when the two that it parted are the same directory, they become one.
+    /// The current one stays current; when it is the one forgotten, the one after it becomes current, or the
+    /// one before at the end.
     void remove(qsizetype index);
 
-    /// Replaces the history; its last record becomes current.
+    /// Replaces the history, with each run of one directory made one record; the last record becomes current.
     void setPathList(const FileRecord::List& records);
     void clear();
 

@@ -452,6 +452,33 @@ private slots:
         QCOMPARE(program.browser().path(), inTop(back ? "a" : "c"));
     }
 
+    void eachStepThroughTheHistoryLeadsElsewhere()
+    {
+        const QTemporaryDir top;
+        const auto inTop = [&](const QString& name) { return File(top.filePath(name)); };
+        QVERIFY(QDir(top.path()).mkpath("d/x") && QDir(top.path()).mkdir("a"));
+        const RunningProgram program(inTop("a"));
+        program.window().open(FileRecord(inTop("d")));
+        program.doubleClick("x");
+        EVENTUALLY_COMPARE(program.browser().path(), inTop("d/x"));
+        program.clickToolButton(program.browser().parentDirectoryAction());
+        EVENTUALLY_COMPARE(program.browser().path(), inTop("d"));
+
+        // Without x, the history would hold d twice side by side.
+        QVERIFY(QDir(inTop("d/x")).removeRecursively());
+        QAction* previous = program.browser().previousDirectoryAction();
+        QAction* next = program.browser().nextDirectoryAction();
+        auto notice = ModalAnswer::clicking<InformationDialog>("Close");
+        program.clickToolButton(previous);
+        QVERIFY(notice.wait());
+        QCOMPARE(program.browser().pathEditor().path(), inTop("a"));
+        QVERIFY(!previous->isEnabled() && next->isEnabled());
+
+        program.clickToolButton(next);
+        QCOMPARE(program.browser().pathEditor().path(), inTop("d"));
+        QVERIFY(previous->isEnabled() && !next->isEnabled());
+    }
+
     void theHandbookHasAPageForEachTopic()
     {
         const RunningProgram program(QDir::homePath());

@@ -189,6 +189,9 @@ private slots:
         history.addPath("d");
         QCOMPARE(namesOf(history.pathList()), "a d");
         QVERIFY(history.hasPrevious() && !history.hasNext());
+
+        history.setPathList({record("a", 1), record("a", 2), record("b", 3), record("a", 4)});
+        QCOMPARE(namesOf(history.pathList()), "a b a");
     }
 
     void bothAreSavedOnQuittingAsConfigured()

@@ -285,31 +285,52 @@ private slots:
 
     void aGoneDirectoryLeavesTheHistory_data()
     {
+        QTest::addColumn<QStringList>("visited");
         QTest::addColumn<int>("backFirst");
         QTest::addColumn<QStringList>("gone");
         QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("local");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("reached");
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QStringList>("later");
         using List = QStringList;
-        QTest::newRow("back past one")
-            << 0 << List{"c"} << false << true << List{"c", "b"} << "b" << List{"a"} << List{"d"};
-        QTest::newRow("back past two")
-            << 0 << List{"b", "c"} << false << true << List{"c", "b", "a"} << "a" << List() << List{"d"};
-        QTest::newRow("forward past two")
-            << 3 << List{"b", "c"} << true << true << List{"b", "c", "d"} << "d" << List{"a"} << List();
-        QTest::newRow("nothing left behind")
-            << 0 << List{"a", "b", "c"} << false << true << List{"c", "b", "a"} << "d" << List() << List();
-        QTest::newRow("far away") << 0 << List{"c"} << false << false << List{"c"} << "d"
+        const List abcd{"a", "b", "c", "d"};
+        QTest::newRow("back past one") << abcd << 0 << List{"c"} << false << QString() << true
+                                       << List{"c", "b"} << "b" << List{"a"} << List{"d"};
+        QTest::newRow("back past two") << abcd << 0 << List{"b", "c"} << false << QString() << true
+                                       << List{"c", "b", "a"} << "a" << List() << List{"d"};
+        QTest::newRow("forward past two") << abcd << 3 << List{"b", "c"} << true << QString() << true
+                                          << List{"b", "c", "d"} << "d" << List{"a"} << List();
+        QTest::newRow("nothing left behind") << abcd << 0 << List{"a", "b", "c"} << false << QString() << true
+                                             << List{"c", "b", "a"} << "d" << List() << List();
+        QTest::newRow("far away") << abcd << 0 << List{"c"} << false << QString() << false << List{"c"} << "d"
                                   << List{"a", "b", "c"} << List();
+
+        // The gone one parted two records of one directory.
+        QTest::newRow("back past the one shown")
+            << List{"a", "d", "x", "d"} << 0 << List{"x"} << false << QString() << true << List{"x", "a"}
+            << "a" << List() << List{"d"};
+        QTest::newRow("back to the one shown alone")
+            << List{"a", "x", "a"} << 0 << List{"x"} << false << QString() << true << List{"x"} << "a"
+            << List() << List();
+        QTest::newRow("forward past the one shown")
+            << List{"a", "d", "x", "d", "e"} << 3 << List{"x"} << true << QString() << true << List{"x", "e"}
+            << "e" << List{"a", "d"} << List();
+        QTest::newRow("back from the menu") << List{"a", "x", "a", "b", "e"} << 0 << List{"x"} << false << "x"
+                                            << true << List{"x", "a"} << "a" << List() << List{"b", "e"};
+        QTest::newRow("forward from the menu")
+            << List{"a", "b", "x", "b", "e"} << 4 << List{"x"} << true << "x" << true << List{"x", "b"} << "b"
+            << List{"a"} << List{"e"};
     }
     void aGoneDirectoryLeavesTheHistory()
     {
+        QFETCH(QStringList, visited);
         QFETCH(int, backFirst);
         QFETCH(QStringList, gone);
         QFETCH(bool, forward);
+        QFETCH(QString, chosen);
         QFETCH(bool, local);
         QFETCH(QStringList, asked);
         QFETCH(QString, reached);
@@ -335,8 +356,8 @@ private slots:
             if (path.exists())
                 editor.setPath(path);
         };
-        for (const QString& path : named({"a", "b", "c", "d"})) {
-            QVERIFY(QDir().mkdir(path));
+        for (const QString& path : named(visited)) {
+            QVERIFY(QDir().mkpath(path));
             editor.setPath(path);
         }
         for (int step = 0; step < backFirst; ++step)
@@ -345,7 +366,11 @@ private slots:
             QVERIFY(QDir().rmdir(path));
 
         bar->moves.clear();
-        forward ? editor.selectNext() : editor.selectPrevious();
+        QMenu& menu = forward ? editor.nextMenu() : editor.previousMenu();
+        if (!chosen.isEmpty())
+            Gestures::useMenu([&] { menu.exec(); }, top.filePath(chosen));
+        else
+            forward ? editor.selectNext() : editor.selectPrevious();
         QCOMPARE(bar->moves, named(asked));
         QCOMPARE(editor.path(), top.filePath(reached));
         QCOMPARE(texts(editor.previousMenu()), named(earlier));

@@ -173,25 +173,30 @@ bool PathEditor::_navigate(const File& path)
 
 void PathEditor::_navigateInHistory(qsizetype position)
 {
-    qsizetype current = _historyPosition();
-    const bool back = position < current;
+    const bool back = position < _historyPosition();
     for (;;) {
+        const qsizetype shown = _historyPosition();
         const File target = m_history->selectPath(position);
         if (_navigate(target))
             return;
 
         // Every later move would stop at a directory that has gone since it was shown, and go no further.
-        if (position == current || !m_bar->isLocal() || target.exists())
+        m_history->selectPath(shown);
+        if (position == shown || !m_bar->isLocal() || target.exists())
             break;
+
+        // The move goes on to the neighbour of the gap in its direction. When the two neighbours were one
+        // directory, they are one record now: going forward, that is the one before the gap; and the one
+        // shown is passed, as a step to it would seem to do nothing.
+        const qsizetype count = m_history->size();
         m_history->remove(position);
-        if (back) {
-            --current;
+        if (back || m_history->size() < count - 1)
             --position;
-        }
+        if (position == _historyPosition())
+            position += back ? -1 : 1;
         if (position < 0 || position >= m_history->size())
             break;
     }
-    m_history->selectPath(current);
     _updatePathMenus();
 }
 
