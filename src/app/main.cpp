@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/InterruptSignals.h"
 #include "app/Startup.h"
+#include "foundation/Console.h"
 #include "foundation/Singleton.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ std::unique_ptr<QCoreApplication> qtApplication(int& argc, char** argv)
 int main(int argc, char* argv[])
 {
     Startup::tuneAllocator();
+    Console::holdClosedStreams();
     InterruptSignals::install();
     Startup::prepare();
 

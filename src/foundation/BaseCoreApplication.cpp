@@ -87,10 +87,12 @@ bool BaseCoreApplication::initApplicationManager()
     const CommandLineParser parser = commandLineParser(m_arguments, true);
     if (parser.hasFlag("--help")) {
         usage();
+        _checkAnswer();
         return false;
     }
     if (parser.hasFlag("--version")) {
         _printVersion();
+        _checkAnswer();
         return false;
     }
     if (const QString error = ApplicationManager::argumentError(parser); !error.isEmpty()) {
@@ -197,9 +199,20 @@ void BaseCoreApplication::_usage(const QString& name, const QString& options)
 void BaseCoreApplication::_printVersion() const
 {
     const QString detail = versionDetail();
-    DebugOutput::trace(0, "Qt: ", qVersion());
-    DebugOutput::trace(0, applicationName(), ": ", applicationVersion(),
-                       detail.isEmpty() ? QString() : " (" + detail + u')');
+    Console::print(QString("Qt: %1\n%2: %3%4\n")
+                       .arg(qVersion(), applicationName(), applicationVersion(),
+                            detail.isEmpty() ? QString() : " (" + detail + u')'));
+}
+
+void BaseCoreApplication::_checkAnswer()
+{
+    // Standard output may be a full disk, or closed: whoever asked then has no answer.
+    if (const int error = Console::takeOutputError(); error != 0) {
+        Console::printError(applicationName().toLower() + ": " +
+                            tr("cannot write the answer to standard output: %1").arg(qt_error_string(error)) +
+                            u'\n');
+        m_exitCode = unwrittenAnswer;
+    }
 }
 
 void BaseCoreApplication::_updateConfiguration()

@@ -32,7 +32,8 @@ public:
     /// called at once for "--no-server", else when this instance has been accepted.
     virtual bool initApplicationManager();
 
-    /// Returns what the process should exit with: not 0 when the command line was refused.
+    /// Returns what the process should exit with: not 0 when the command line was refused, or when the
+    /// answer to it could not be written.
     [[nodiscard]] int exitCode() const { return m_exitCode; }
 
     /// Returns true the first time only. An override calls it first, and then builds its windows.
@@ -106,10 +107,16 @@ private:
     [[nodiscard]] static CommandLineParser _parser();
 
     void _printVersion() const;
+
+    /// Makes the exit code tell when the help or the version could not be written.
+    void _checkAnswer();
     void _updateConfiguration();
 
     /// The exit code of a command line that is refused, as other programs use it.
     static constexpr int invalidArguments = 2;
+
+    /// The exit code of an answer that standard output did not take.
+    static constexpr int unwrittenAnswer = 1;
 
     std::unique_ptr<Server::ApplicationManager> m_applicationManager;
     CommandLineArguments m_arguments;

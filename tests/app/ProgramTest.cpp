@@ -8,6 +8,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int patience = 60'000;
@@ -70,6 +72,41 @@ QProcessEnvironment environmentFor(Screen screen)
     else if (screen == Screen::Present)
         environment.insert("DISPLAY", display);
     return environment;
+}
+
+/// Where the program's standard output goes: to the test, to a file, to a disk that is full, nowhere as it
+/// is closed, or nowhere with standard input closed as well, so that the next pipe that the program makes
+/// could take both numbers.
+enum class Output
+{
+    Read,
+    File,
+    FullDisk,
+    Closed,
+    ClosedWithInput
+};
+
+void sendOutput(QProcess& program, Output output, const QString& file)
+{
+    switch (output) {
+    case Output::Read:
+        break;
+    case Output::File:
+        program.setStandardOutputFile(file);
+        break;
+    case Output::FullDisk:
+        program.setStandardOutputFile("/dev/full");
+        break;
+    case Output::Closed:
+        program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        break;
+    case Output::ClosedWithInput:
+        program.setChildProcessModifier([] {
+            ::close(STDIN_FILENO);
+            ::close(STDOUT_FILENO);
+        });
+        break;
+    }
 }
 
 /// A virtual screen with a window manager, which a test may take away from the program on it, as when the
@@ -172,6 +209,7 @@ void commitAll(const Program& program, const PausingRepository& repository)
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
+Q_DECLARE_METATYPE(Output)
 
 class ProgramTest : public QObject
 {
@@ -184,28 +222,65 @@ private slots:
     {
         QTest::addColumn<QString>("flag");
         QTest::addColumn<Screen>("screen");
+        QTest::addColumn<Output>("output");
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("failure");
         const QByteArray help("Usage: \n  quorlend [options] [file]\n");
         const QByteArray version("\nQuorlend: 1.6.3\n");
-        QTest::newRow("help") << "--help" << Screen::Present << help;
-        QTest::newRow("help, no display") << "--help" << Screen::Absent << help;
-        QTest::newRow("help, unreachable display") << "-h" << Screen::Unreachable << help;
-        QTest::newRow("version") << "--version" << Screen::Present << version;
-        QTest::newRow("version, no display") << "--version" << Screen::Absent << version;
-        QTest::newRow("version, unreachable display") << "-v" << Screen::Unreachable << version;
+        const QByteArray full("No space left on device");
+        const QByteArray closed("Bad file descriptor");
+        QTest::newRow("help") << "--help" << Screen::Present << Output::Read << help << QByteArray();
+        QTest::newRow("help, no display")
+            << "--help" << Screen::Absent << Output::Read << help << QByteArray();
+        QTest::newRow("help, unreachable display")
+            << "-h" << Screen::Unreachable << Output::Read << help << QByteArray();
+        QTest::newRow("version") << "--version" << Screen::Present << Output::Read << version << QByteArray();
+        QTest::newRow("version, no display")
+            << "--version" << Screen::Absent << Output::Read << version << QByteArray();
+        QTest::newRow("version, unreachable display")
+            << "-v" << Screen::Unreachable << Output::Read << version << QByteArray();
+        QTest::newRow("help into a file")
+            << "--help" << Screen::Absent << Output::File << help << QByteArray();
+        QTest::newRow("version into a file")
+            << "-v" << Screen::Present << Output::File << version << QByteArray();
+        QTest::newRow("help onto a full disk")
+            << "--help" << Screen::Present << Output::FullDisk << help << full;
+        QTest::newRow("version onto a full disk, no display")
+            << "--version" << Screen::Absent << Output::FullDisk << version << full;
+        QTest::newRow("help, output closed") << "-h" << Screen::Absent << Output::Closed << help << closed;
+        QTest::newRow("version, output closed, unreachable display")
+            << "--version" << Screen::Unreachable << Output::Closed << version << closed;
+        QTest::newRow("help, input and output closed")
+            << "--help" << Screen::Present << Output::ClosedWithInput << help << closed;
+        QTest::newRow("version, input and output closed")
+            << "-v" << Screen::Absent << Output::ClosedWithInput << version << closed;
     }
     void answersWithoutAWindow()
     {
         QFETCH(QString, flag);
         QFETCH(Screen, screen);
+        QFETCH(Output, output);
         QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, failure);
+        const QTemporaryDir scratch;
+        const QString file = scratch.filePath("answer");
         QProcess program;
         program.setProcessEnvironment(environmentFor(screen));
+        sendOutput(program, output, file);
         program.start(QUORLEND_PROGRAM, {flag});
         QVERIFY(program.waitForFinished(patience));
-        QVERIFY(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
-        QVERIFY(program.readAllStandardOutput().contains(answer));
-        QCOMPARE(program.readAllStandardError(), "");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), failure.isEmpty() ? 0 : 1);
+        QCOMPARE(program.readAllStandardError(),
+                 failure.isEmpty()
+                     ? QByteArray()
+                     : "quorlend: cannot write the answer to standard output: " + failure + '\n');
+
+        QFile written(file);
+        const QByteArray read = output == Output::Read              ? program.readAllStandardOutput()
+                                : written.open(QIODevice::ReadOnly) ? written.readAll()
+                                                                    : QByteArray();
+        QCOMPARE(read.contains(answer), output == Output::Read || output == Output::File);
     }
 
     void refusesAPortThatIsNone_data()
