@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/InterruptSignals.h"
 #include "app/Startup.h"
+#include "app/WindowSystem.h"
 #include "foundation/Console.h"
 #include "foundation/Singleton.h"
 
@@ -15,7 +16,7 @@ namespace {
 std::unique_ptr<QCoreApplication> qtApplication(int& argc, char** argv)
 {
     if (Application::mayShowWindow(CommandLineArguments(argc, argv)))
-        return std::make_unique<QApplication>(argc, argv);
+        return WindowSystem::start(argc, argv);
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 

@@ -51,26 +51,41 @@ QString freePort()
     return QString::number(server.serverPort());
 }
 
-/// Where the program finds a screen: on the virtual one of the tests, nowhere (as over a remote shell), or
-/// on one that does not answer.
+/// Where the program finds a screen: on the virtual one of the tests, nowhere (as over a remote shell), on
+/// an X display or in a Wayland session that does not answer, or in memory only.
 enum class Screen
 {
     Present,
     Absent,
-    Unreachable
+    Unreachable,
+    WaylandGone,
+    Offscreen
 };
 
 QProcessEnvironment environmentFor(Screen screen)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (screen != Screen::Present) {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             environment.remove(name);
     }
-    if (screen == Screen::Unreachable)
-        environment.insert("DISPLAY", ":65000");
-    else if (screen == Screen::Present)
+    switch (screen) {
+    case Screen::Present:
         environment.insert("DISPLAY", display);
+        break;
+    case Screen::Unreachable:
+        environment.insert("DISPLAY", ":65000");
+        break;
+    case Screen::WaylandGone:
+        environment.insert("XDG_SESSION_TYPE", "wayland");
+        environment.insert("WAYLAND_DISPLAY", "wayland-65000");
+        break;
+    case Screen::Offscreen:
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        break;
+    case Screen::Absent:
+        break;
+    }
     return environment;
 }
 
@@ -107,6 +122,22 @@ void sendOutput(QProcess& program, Output output, const QString& file)
         });
         break;
     }
+}
+
+/// Returns the names in @p directory, hidden ones too.
+QStringList entries(const QDir& directory)
+{
+    return directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+/// Returns the name of a comment file that a program left as it died.
+QString leftComment()
+{
+    QProcess dead;
+    dead.start("true", QStringList());
+    dead.waitForFinished(patience);
+    const QString name = "_cvs_commit_" + Util::user() + "_1300000000_%1_a1B2c3.tmp";
+    return name.arg(dead.processId());
 }
 
 /// A virtual screen with a window manager, which a test may take away from the program on it, as when the
@@ -317,6 +348,83 @@ private slots:
                  "quorlend: " + refusal + " for option --server-port: a port is a number from 1 to 65535\n");
         QCOMPARE(program.readAllStandardOutput(), "");
         QVERIFY(!QFile::exists(QDir::home().filePath(".quorlendrc")));
+    }
+
+    void saysWhenThereIsNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<QByteArray>("named");
+        const QByteArray none = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        const QByteArray unreachable = "DISPLAY is \":65000\"";
+        const QByteArray wayland = "WAYLAND_DISPLAY is \"wayland-65000\"";
+        QTest::newRow("nothing, no display") << QStringList() << Screen::Absent << none;
+        QTest::newRow("nothing, unreachable display") << QStringList() << Screen::Unreachable << unreachable;
+        QTest::newRow("nothing, Wayland display gone") << QStringList() << Screen::WaylandGone << wayland;
+        QTest::newRow("a directory, no display") << QStringList{"work"} << Screen::Absent << none;
+        QTest::newRow("a file, unreachable display")
+            << QStringList{"work/a"} << Screen::Unreachable << unreachable;
+        QTest::newRow("a directory, Wayland display gone")
+            << QStringList{"work"} << Screen::WaylandGone << wayland;
+        QTest::newRow("an unknown option, no display")
+            << QStringList{"--frobnicate"} << Screen::Absent << none;
+        QTest::newRow("replace, unreachable display")
+            << QStringList{"--replace"} << Screen::Unreachable << unreachable;
+        QTest::newRow("no server, no display")
+            << QStringList{"--no-server", "work"} << Screen::Absent << none;
+    }
+    void saysWhenThereIsNoDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Screen, screen);
+        QFETCH(QByteArray, named);
+        const QTemporaryDir top;
+        const WorkingCopy tree(top.path());
+        tree.write("work/a", "");
+        const WorkingCopy temporary(QDir::tempPath());
+        const QString left = leftComment();
+        temporary.write(left, "why");
+        const QStringList home = entries(QDir::home());
+        const QStringList temporaryFiles = entries(QDir::temp());
+
+        // An instance that runs, as far as the start can tell.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QStringList port{"--server-port", QString::number(server.serverPort())};
+
+        QProcess program;
+        program.setWorkingDirectory(top.path());
+        program.setProcessEnvironment(environmentFor(screen));
+        program.start(QUORLEND_PROGRAM, port + arguments);
+        QVERIFY(program.waitForFinished(patience));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QList<QByteArray> said = program.readAllStandardError().split('\n');
+        QCOMPARE(said.first(), "quorlend: cannot open a display (" + named + ')');
+        QCOMPARE(program.readAllStandardOutput(), "");
+
+        QCOMPARE(entries(QDir::home()), home);
+        QCOMPARE(entries(QDir::temp()), temporaryFiles);
+        QVERIFY(!server.waitForNewConnection(0));
+        QFile::remove(temporary.file(left));
+    }
+
+    void startsWithoutADisplayWhereQtNeedsNone()
+    {
+        const WorkingCopy home(QDir::homePath());
+        home.write("project/a", "");
+        const WorkingCopy temporary(QDir::tempPath());
+        const QString left = leftComment();
+        temporary.write(left, "why");
+
+        // The start removes what a dead program left once it has made its window.
+        Program program({"--no-server", home.file("project")}, {}, Screen::Offscreen,
+                        QProcess::SeparateChannels);
+        EVENTUALLY(!QFile::exists(temporary.file(left)));
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.endsWell());
+        QVERIFY(RunningProgram::hasSavedAll(home.file("project")));
+        QVERIFY(!program.readAllStandardError().contains("cannot open a display"));
     }
 
     void endsAnInstanceFromWhereThereIsNoDisplay()
