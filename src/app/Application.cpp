@@ -4,13 +4,11 @@
 #include "app/InterruptSignals.h"
 #include "app/MainWindow.h"
 #include "app/Shutdown.h"
-#include "app/commands/ModalNotice.h"
 #include "cvs/CommentFiles.h"
 #include "files/XmlFileList.h"
 #include "foundation/DebugOutput.h"
 #include "foundation/Util.h"
 #include "foundation/server/ApplicationManager.h"
-#include "framework/QuestionDialog.h"
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
 #include "navigation/ScratchFileMonitor.h"
@@ -130,14 +128,7 @@ bool Application::_processCommand(const Server::ServerCommand& command)
     if (m_mainWindow) {
         m_mainWindow->uniconify();
         if (const QStringList files = commandLineParser(command.arguments()).orphans(); !files.isEmpty())
-            _askToOpen(files.first());
+            m_mainWindow->offer(files.first());
     }
     return true;
-}
-
-void Application::_askToOpen(const QString& file)
-{
-    auto* question = new QuestionDialog(mainWindow(), tr("Accept request for file '%1' ?").arg(file));
-    connect(question, &QDialog::accepted, this, [this, file] { m_mainWindow->open(FileRecord(file)); });
-    ModalNotice::show(question);
 }

@@ -50,8 +50,6 @@ protected:
     bool _processCommand(const Server::ServerCommand& command) override;
 
 private:
-    void _askToOpen(const QString& file);
-
     int m_busyCount = 0;
     ScratchFileMonitor* m_scratchFileMonitor = nullptr;
     Shutdown* m_shutdown = nullptr;

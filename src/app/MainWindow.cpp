@@ -10,6 +10,7 @@
 #include "app/commands/CvsCommandDialog.h"
 #include "app/commands/CvsReporter.h"
 #include "app/commands/LogDialog.h"
+#include "app/commands/ModalNotice.h"
 #include "app/revisions/RevisionCacheDialog.h"
 #include "app/revisions/RevisionFrame.h"
 #include "cvs/CvsInterface.h"
@@ -21,6 +22,7 @@
 #include "framework/CustomToolBar.h"
 #include "framework/DockWidget.h"
 #include "framework/InformationDialog.h"
+#include "framework/QuestionDialog.h"
 #include "icons/IconEngine.h"
 #include "icons/IconNames.h"
 #include "navigation/RecentFilesMenu.h"
@@ -66,6 +68,19 @@ int cacheLimit(const QString& switchOption, const QString& sizeOption, int bytes
     constexpr qint64 mebibyte = 1 << 20;
     const qint64 entries = options.get<int>(sizeOption) * mebibyte / bytesPerEntry;
     return static_cast<int>(std::clamp<qint64>(entries, -1, std::numeric_limits<int>::max()));
+}
+
+QString openRefusal()
+{
+    return MainWindow::tr("Path '%1' is invalid. <Open> canceled.");
+}
+
+/// Returns @p refusal, where %1 is the name, for @p file, which is not there. The name is what is missing:
+/// the file's directory when that is gone too.
+QString refusalOf(const File& file, const QString& refusal)
+{
+    const File directory = file.path();
+    return refusal.arg(directory.exists() ? file : directory);
 }
 
 template <typename Dialog, typename Contents>
@@ -134,12 +149,26 @@ bool MainWindow::open(const FileRecord& record)
     File file = record.file();
     if (file.isEmpty())
         file = FileDialog(this).selectFile(m_browser->path()).getFile();
-    if (file.isEmpty() || !_isThere(file.expand(), tr("Path '%1' is invalid. <Open> canceled.")))
+    if (file.isEmpty() || !_isThere(file.expand(), openRefusal()))
         return false;
 
     m_browser->setFile(file);
     _setFile(file);
     return true;
+}
+
+void MainWindow::offer(const File& file)
+{
+    DebugOutput::trace(1, "MainWindow::offer - file: ", file);
+
+    // Neither dialog runs an event loop of its own, which would nest in the handling of the request.
+    if (const File expanded = file.expand(); !expanded.exists()) {
+        ModalNotice::show(new InformationDialog(this, refusalOf(expanded, openRefusal())));
+        return;
+    }
+    auto* question = new QuestionDialog(this, tr("Accept request for file '%1' ?").arg(file));
+    connect(question, &QDialog::accepted, this, [this, file] { open(FileRecord(file)); });
+    ModalNotice::show(question);
 }
 
 void MainWindow::clearCache()
@@ -225,9 +254,8 @@ bool MainWindow::_isThere(const File& file, const QString& refusal)
         return true;
 
     // The browser would show the directory that holds a missing file as if the file were in it, and a missing
-    // directory as an empty one. The name is what is missing: the file's directory when that is gone too.
-    const File directory = file.path();
-    InformationDialog(this, refusal.arg(directory.exists() ? file : directory)).centerOnParent().exec();
+    // directory as an empty one.
+    InformationDialog(this, refusalOf(file, refusal)).centerOnParent().exec();
     return false;
 }
 

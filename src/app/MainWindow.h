@@ -49,6 +49,10 @@ public slots:
     /// shown: a name of nothing that is there is refused with a word, and a question can be cancelled.
     bool open(const FileRecord& record = FileRecord());
 
+    /// Asks the user whether to open @p file, which a later start hands over, and returns at once. A name of
+    /// nothing that is there is refused at once instead, as open() refuses it.
+    void offer(const File& file);
+
     /// Forgets every remembered status and revision.
     void clearCache();
 

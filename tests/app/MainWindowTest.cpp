@@ -13,6 +13,7 @@
 #include "foundation/Util.h"
 #include "framework/DockWidget.h"
 #include "framework/InformationDialog.h"
+#include "framework/QuestionDialog.h"
 #include "navigation/RecentFilesMenu.h"
 #include "navigation/path/PathEditor.h"
 #include "navigation/path/PathEditorSwitch.h"
@@ -402,13 +403,17 @@ private slots:
                  QString("Path '%1' is invalid. <Open> canceled.").arg(top.filePath("nosuch.c")));
         QCOMPARE(program.browser().path(), Util::workingDirectory());
 
-        // A second start's file arrives here.
+        // A second start's file arrives here, and is not asked about.
         auto later = ModalAnswer::clicking<InformationDialog>("Close");
-        program.window().open(FileRecord(top.filePath("sub/nosuch.c")));
+        program.window().offer(top.filePath("sub/nosuch.c"));
+        QVERIFY(later.wait());
         QCOMPARE(later.text(),
                  QString("Path '%1' is invalid. <Open> canceled.").arg(top.filePath("sub/nosuch.c")));
         QCOMPARE(program.browser().path(), Util::workingDirectory());
-        program.window().open(FileRecord(top.filePath("sub/file.c")));
+        auto question = ModalAnswer::clicking<QuestionDialog>("Ok");
+        program.window().offer(top.filePath("sub/file.c"));
+        QVERIFY(question.wait());
+        QCOMPARE(question.text(), QString("Accept request for file '%1' ?").arg(top.filePath("sub/file.c")));
         QCOMPARE(program.browser().pathEditor().path(), top.filePath("sub/file.c"));
     }
 

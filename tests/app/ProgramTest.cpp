@@ -460,6 +460,14 @@ private slots:
         Program running(server, tree.file("first"));
         EVENTUALLY(activeTitle().startsWith("first - Quorlend"));
 
+        // A name of nothing is refused at once: the key that closes the refusal would answer a question.
+        QVERIFY(Program(server + QStringList{"nosuch"}, tree.file("second")).endsWell());
+        EVENTUALLY(activeTitle().startsWith("Quorlend"));
+        xdotool({"key", "Return"});
+        EVENTUALLY(activeTitle().startsWith("first - Quorlend"));
+        const QString process = QString::number(running.processId());
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--pid", process}).split(u'\n').size(), 1);
+
         QVERIFY(Program(server + QStringList{"b"}, tree.file("second")).endsWell());
         EVENTUALLY(activeTitle().startsWith("Quorlend"));
         xdotool({"key", "Return"});

@@ -209,10 +209,10 @@ void ApplicationManager::_runAlone()
     }
     _settle(ALIVE, ServerCommand(m_id, ServerCommand::ACCEPTED));
 
-    // The server may only be slow, or stopped. It answers the request when it comes round, as if this
-    // were a new start; what follows tells it that this instance runs, so that a later "--abort" or
-    // "--replace" reaches it too. A connection that is still being made asks in the same way once it is
-    // made.
+    // The server may only be slow, or stopped. What follows the request tells it, when it comes round, that
+    // this instance runs: a later "--abort" or "--replace" reaches it too, and the instance that runs already
+    // is not asked to show the files that this one shows. A connection that is still being made asks in the
+    // same way once it is made.
     if (m_client.isConnected())
         m_client.sendCommand(ServerCommand(m_id, ServerCommand::REQUEST));
 }

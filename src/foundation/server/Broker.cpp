@@ -213,19 +213,26 @@ void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
     const bool replaces = rival && parser.hasFlag("--replace");
     const bool aborts = !replaces && parser.hasFlag("--abort");
 
-    // Every start names its program. A request without it comes from an instance that has a window already
-    // and has lost its server: it stays, and takes the identity over when the one that holds it goes.
+    // Every start names its program. A request without it comes from an instance that has a window already,
+    // as it has lost its server or this one was too slow for it: it stays, and takes the identity over when
+    // the one that holds it goes. What it asked for before, if that is still to be put to the rival, its own
+    // window shows.
     if (rival && request.arguments().isEmpty()) {
+        sender.raise.reset();
         _setIdentity(sender, id);
         sender.send(id, ServerCommand::DENIED);
         return;
     }
 
     if (rival && !replaces && !aborts) {
-        // The newcomer gets its verdict when the rival answers, which proves that it is alive.
+        // The newcomer gets its verdict when the rival answers, which proves that it is alive. One that this
+        // server was too slow for runs already, and says so right after its request: the rival is asked
+        // only once what came with the request has been read.
         ServerCommand raise(id, ServerCommand::RAISE);
         raise.setArguments(request.arguments());
-        rival->client->sendCommand(raise);
+        if (!std::exchange(sender.raise, raise))
+            QMetaObject::invokeMethod(
+                sender.client.get(), [this, &sender] { _raise(sender); }, Qt::QueuedConnection);
         return;
     }
 
@@ -239,6 +246,15 @@ void Broker::_answerRequest(const ServerCommand& request, Peer& sender)
     _setIdentity(sender, id);
     sender.send(id, aborts ? ServerCommand::DENIED : ServerCommand::ACCEPTED);
     _broadcast(ServerCommand(id, ServerCommand::IDENTIFY), &sender);
+}
+
+void Broker::_raise(Peer& sender)
+{
+    const std::optional<ServerCommand> raise = std::exchange(sender.raise, std::nullopt);
+    if (!raise)
+        return;
+    if (Peer* const rival = _findOwner(raise->id(), sender))
+        rival->client->sendCommand(*raise);
 }
 
 void Broker::_identifyAll(const Peer& asker) const

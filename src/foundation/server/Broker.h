@@ -78,6 +78,9 @@ private:
         Account account;
         Budget* budget;
         std::optional<ApplicationId> identity;
+
+        /// What the running instance is to be asked for this peer, once what came with the request is read.
+        std::optional<ServerCommand> raise = {};
     };
 
     [[nodiscard]] Budget& _budgetOf(const Account& account);
@@ -96,6 +99,7 @@ private:
 
     void _redirect(const ServerCommand& command, Peer& sender);
     void _answerRequest(const ServerCommand& request, Peer& sender);
+    void _raise(Peer& sender);
     void _identifyAll(const Peer& asker) const;
     void _unlock(const Peer& sender);
     Peer* _findOwner(const ApplicationId& id, const Peer& asker);

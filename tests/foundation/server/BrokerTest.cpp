@@ -168,6 +168,13 @@ private slots:
         later.send(REQUEST, "A", {"file"});
         QCOMPARE(later.heard(), QStringList());
         QCOMPARE(rejoiner.heard(), QStringList{"Raise A"});
+
+        // As one does that this broker was too slow for: its own window shows the file.
+        Peer alone(broker);
+        alone.send(REQUEST, "A", {"other file"});
+        alone.rejoin("A");
+        QCOMPARE(alone.heard(), QStringList{"Denied A"});
+        QCOMPARE(rejoiner.heard(), QStringList());
     }
 
     void replaceEndsEveryHolder()

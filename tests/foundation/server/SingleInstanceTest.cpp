@@ -234,11 +234,12 @@ private slots:
         Instance server(m_port);
         QCOMPARE(server.next(), "Accepted");
 
+        // The file is shown in the window of the one that asked for it, and nobody is asked about it again.
         server.signal(SIGSTOP);
         Instance alone(m_port, {"/file"}, ":0", 100);
         QCOMPARE(alone.next(), "Accepted");
         server.signal(SIGCONT);
-        QCOMPARE(server.next(), "Raise /file");
+        QTRY_COMPARE_WITH_TIMEOUT(registeredAt(m_port), 2, patience);
 
         Instance later(m_port, {flag});
         QCOMPARE(later.next(), verdict);
