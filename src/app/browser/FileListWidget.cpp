@@ -21,8 +21,9 @@ FileListWidget::FileListWidget(QWidget* parent)
         if (!m_isSwitchingViews)
             emit selectionChanged();
     });
-    connect(&m_selection, &QItemSelectionModel::selectionChanged, this, &FileListWidget::_noteChoice);
-    connect(&m_selection, &QItemSelectionModel::currentChanged, this, &FileListWidget::_noteChoice);
+    connect(&m_selection, &QItemSelectionModel::selectionChanged, this, [this] { _noteChoice({}); });
+    connect(&m_selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& previous) { _noteChoice(previous); });
 }
 
 void FileListWidget::setShowDetails(bool show)
@@ -155,11 +156,15 @@ void FileListWidget::_updateNavigator()
         m_model.remove(navigator);
 }
 
-void FileListWidget::_noteChoice()
+void FileListWidget::_noteChoice(const QModelIndex& previous)
 {
-    // Being current is not enough: a view makes its first row current when it gets the focus.
+    // Being current is not enough: a view makes its first row current when it gets the focus. The row that
+    // leads up cannot be selected, and is chosen by going there from another row, by any key or a click.
     const QModelIndex current = m_selection.currentIndex();
-    if (!m_selection.isSelected(current) || m_model.valueAt(current) == m_chosen)
+    const bool isChosen =
+        m_selection.isSelected(current) ||
+        (previous.isValid() && m_model.contains(current) && m_model.valueAt(current).isNavigator());
+    if (!isChosen || m_model.valueAt(current) == m_chosen)
         return;
 
     m_chosen = m_model.valueAt(current);

@@ -56,7 +56,9 @@ private:
     void _install(View* view);
     [[nodiscard]] AnimatedTreeView* _table() const;
     void _updateNavigator();
-    void _noteChoice();
+    /// Takes note of the row that the user has gone to, if any; @p previous is the one left, when the current
+    /// row has changed.
+    void _noteChoice(const QModelIndex& previous);
     void _showToolTip(const QModelIndex& index);
     void _showContextMenu(const QPoint& position);
 

@@ -191,7 +191,7 @@ void FileSelectionFrame::_itemSelected(const FileInfo& record)
 
     // "Reload" goes to what the location bar shows, so that must never be a file selected earlier.
     m_pathEditor->setPath(path(), record.isDocument() ? record.file().localName() : File());
-    emit fileSelected(record.file().isEmpty() ? path() : record.file());
+    emit fileSelected(record.file().isEmpty() || record.isNavigator() ? path() : record.file());
 }
 
 void FileSelectionFrame::_itemActivated(const FileInfo& record)

@@ -127,6 +127,43 @@ private slots:
         QCOMPARE(browser.path(), tree.directory());
     }
 
+    void theRowThatLeadsUpIsFollowed_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Ctrl+Home") << Qt::Key_Home << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Home") << Qt::Key_Home << none;
+        QTest::newRow("Up") << Qt::Key_Up << none;
+        QTest::newRow("Ctrl+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Page Up") << Qt::Key_PageUp << none;
+        QTest::newRow("Shift+Home") << Qt::Key_Home << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("a click") << Qt::Key_unknown << none;
+    }
+    void theRowThatLeadsUpIsFollowed()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        const QTemporaryDir top;
+        const WorkingCopy tree(top.path());
+        tree.write("b.c", "b");
+        tree.write("c.c", "c");
+        const RunningProgram program(tree.directory(), FileSelectionFrame::Details);
+        program.click("b.c");
+        QCOMPARE(program.browser().pathEditor().path(), tree.file("b.c"));
+
+        // The row cannot be selected, and the bar would go on showing the file that was chosen before it.
+        if (key == Qt::Key_unknown)
+            program.click("..");
+        else
+            program.press(key, modifiers);
+        QCOMPARE(program.browser().view().currentIndex().data().toString(), "..");
+        QCOMPARE(program.browser().pathEditor().path(), tree.directory());
+
+        program.press(Qt::Key_End);
+        QCOMPARE(program.browser().pathEditor().path(), tree.file("c.c"));
+    }
+
     void aFolderThatIsGoneIsNotEntered_data() { _addViewModes(); }
     void aFolderThatIsGoneIsNotEntered()
     {
