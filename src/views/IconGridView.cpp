@@ -36,7 +36,8 @@ void setExtent(QScrollBar& bar, int contents, int page, int singleStep)
 
 } // namespace
 
-IconGridView::IconGridView(QWidget* parent) : QAbstractItemView(parent), m_wrapper(font())
+IconGridView::IconGridView(QWidget* parent)
+    : QAbstractItemView(parent), m_wrapper(font()), m_sightAnchor(*this, [this] { return _cellsInSight(); })
 {
     (new ScrollObject(this))->setPageKeysMoveCurrent(true);
     setMouseTracking(true);
@@ -77,6 +78,7 @@ QSize IconGridView::minimumSizeHint() const
 void IconGridView::setModel(QAbstractItemModel* model)
 {
     m_rewrites.setModel(model);
+    m_sightAnchor.setModel(model);
     QAbstractItemView::setModel(model);
 }
 
@@ -97,6 +99,7 @@ void IconGridView::doItemsLayout()
             // directory arrive, most of them are out of sight.
             for (const int cell : *rewritten)
                 update(_indexOf(cell));
+            m_sightAnchor.restore();
             return;
         }
         _layoutItems();
@@ -107,6 +110,7 @@ void IconGridView::doItemsLayout()
         _layoutItems();
     }
     QAbstractItemView::doItemsLayout();
+    m_sightAnchor.restore();
 }
 
 bool IconGridView::event(QEvent* event)
@@ -241,6 +245,16 @@ void IconGridView::_paintCells(QPainter& painter, const QModelIndexList& indexes
     painter.translate(-_scrollOffset());
     for (const QModelIndex& index : indexes)
         m_grid[index.row()].paint(painter, _viewOptions(index), m_wrapper);
+}
+
+QModelIndexList IconGridView::_cellsInSight() const
+{
+    // Rows that come above move the cells along their lines, so that a line holds only one of them where it
+    // was: the current cell is the one the user follows.
+    QModelIndexList cells = _indexesIn(viewport()->rect());
+    if (const qsizetype current = cells.indexOf(currentIndex()); current > 0)
+        cells.move(current, 0);
+    return cells;
 }
 
 const IconGrid& IconGridView::_grid() const

@@ -3,6 +3,7 @@
 #include "views/HoverIndex.h"
 #include "views/IconGrid.h"
 #include "views/RowRewrites.h"
+#include "views/SightAnchor.h"
 #include "views/TextWrapper.h"
 
 #include <QAbstractItemView>
@@ -66,6 +67,8 @@ protected:
 private:
     /// Returns the grid, after catching up with the model.
     [[nodiscard]] const IconGrid& _grid() const;
+    /// Returns the cells in sight, the current one first.
+    [[nodiscard]] QModelIndexList _cellsInSight() const;
     [[nodiscard]] QPoint _scrollOffset() const { return {horizontalOffset(), verticalOffset()}; }
     [[nodiscard]] QModelIndex _indexOf(int cell) const;
     [[nodiscard]] int _cellAfter(int cell, CursorAction action) const;
@@ -80,4 +83,5 @@ private:
     QSize m_pixmapSize{48, 48};
     HoverIndex m_hoverIndex;
     RowRewrites m_rewrites;
+    SightAnchor m_sightAnchor;
 };

@@ -49,6 +49,7 @@ TreeView::TreeView(QWidget* parent)
       Counter("TreeView"),
       m_finder(*this, "TreeView"),
       m_selectionKeeper(*this),
+      m_sightAnchor(*this, [this] { return _rowsInSight(); }),
       m_sortOptions(*header(), "TreeView")
 {
     DebugOutput::write("TreeView::TreeView.\n");
@@ -83,6 +84,7 @@ void TreeView::setModel(QAbstractItemModel* model)
     // The base class sorts the new model, which must not be taken for a change of the old one.
     m_selectionKeeper.setModel(nullptr);
     m_rewrites.setModel(model);
+    m_sightAnchor.setModel(model);
     QTreeView::setModel(model);
     m_selectionKeeper.setModel(model);
     updateMask();
@@ -181,6 +183,7 @@ void TreeView::doItemsLayout()
     if (const auto rewritten = m_rewrites.take();
         rewritten && rowCount == m_laidOutRowCount && uniformRowHeights()) {
         _updateShownRows(*rewritten);
+        m_sightAnchor.restore();
         return;
     }
     m_laidOutRowCount = rowCount;
@@ -191,6 +194,7 @@ void TreeView::doItemsLayout()
                                         model()->rowCount() > longListRowCount);
     }
     QTreeView::doItemsLayout();
+    m_sightAnchor.restore();
 }
 
 void TreeView::_updateShownRows(const QList<int>& rows)
@@ -216,6 +220,15 @@ void TreeView::_updateShownRows(const QList<int>& rows)
         if (isRewritten(index))
             viewport()->update(0, cell.top(), viewport()->width(), cell.height());
     }
+}
+
+QModelIndexList TreeView::_rowsInSight() const
+{
+    QModelIndexList rows;
+    for (QModelIndex index = indexAt({0, 0}).siblingAtColumn(0);
+         index.isValid() && visualRect(index).top() < viewport()->height(); index = indexBelow(index))
+        rows.append(index);
+    return rows;
 }
 
 void TreeView::resizeColumns()

@@ -5,6 +5,7 @@
 #include "views/ItemFinder.h"
 #include "views/RowRewrites.h"
 #include "views/SelectionKeeper.h"
+#include "views/SightAnchor.h"
 #include "views/SortOptions.h"
 
 #include <QTreeView>
@@ -95,6 +96,7 @@ protected:
 private:
     /// Paints again those of the rows in sight that are among @p rows, which are in order.
     void _updateShownRows(const QList<int>& rows);
+    [[nodiscard]] QModelIndexList _rowsInSight() const;
     void _installShowHeaderAction();
     void _setItemMargin(int margin);
     void _indexEntered(const QModelIndex& index);
@@ -106,6 +108,7 @@ private:
     ItemFinder m_finder;
     SelectionKeeper m_selectionKeeper;
     RowRewrites m_rewrites;
+    SightAnchor m_sightAnchor;
     int m_laidOutRowCount = -1;
     SortOptions m_sortOptions;
     HoverIndex m_hoverIndex;

@@ -47,6 +47,16 @@ void ScrollObject::glideTo(QScrollBar* bar, int value)
     m_timeLine->start();
 }
 
+void ScrollObject::shift(QScrollBar* bar, int distance)
+{
+    const bool isGliding = isScrolling() && bar == m_bar;
+    bar->setValue(bar->value() + distance);
+    if (isGliding) {
+        m_start += distance;
+        m_reached = bar->value();
+    }
+}
+
 bool ScrollObject::eventFilter(QObject* object, QEvent* event)
 {
     if (!m_enabled)

@@ -31,6 +31,10 @@ public:
     /// Moves @p bar to @p value: smoothly, unless smooth scrolling is switched off.
     void glideTo(QScrollBar* bar, int value);
 
+    /// Moves @p bar by @p distance, as the contents have moved by as much under it, and a glide of that bar
+    /// on its way along with it, so that the glide ends on the contents that it was heading for.
+    void shift(QScrollBar* bar, int distance);
+
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:

@@ -129,13 +129,15 @@ private slots:
         clickRow(*m_view, m_model->row("n0001"));
         clickRow(*m_view, m_model->row("n0003"), Qt::ShiftModifier);
         m_view->scrollTo(m_model->row("n0300"));
-        const int position = m_view->verticalScrollBar()->value();
-        QVERIFY(position > 0);
+        QVERIFY(m_view->verticalScrollBar()->value() > 0);
         const QSignalSpy newCurrent(m_view->selectionModel(), &QItemSelectionModel::currentChanged);
         const QSignalSpy newSelection(m_view->selectionModel(), &QItemSelectionModel::selectionChanged);
 
         m_model->add(Entry::list("n0000a n0002a n0003:7"));
         QCOMPARE(newSelection.size(), 1);
+        // The rows above what is in sight move the bar, once laid out, and nothing else does.
+        std::ignore = m_view->indexAt({});
+        const int position = m_view->verticalScrollBar()->value();
         header()->setSortIndicator(0, Qt::DescendingOrder);
         m_model->remove(Entry{"n0001"});
         m_model->replace(m_view->currentIndex(), {"renamed"});
@@ -203,6 +205,76 @@ private slots:
 
         // A row that comes in sight needs the others to move.
         QVERIFY(paintedAfter("n0300a").contains(row.center()));
+    }
+
+    void rowsAboveWhatIsInSightLeaveItInPlace_data()
+    {
+        // An edit "+names" adds rows, "-names" removes them, and "first" names the first row in sight.
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("isLaidOutBetween");
+
+        QStringList listing;
+        for (const QChar letter : QString("abcd")) {
+            QStringList part;
+            for (int number = 0; number < 100; ++number)
+                part.append(letter + QString::number(number));
+            listing.append("+" + part.join(' '));
+        }
+        QTest::newRow("added above") << "" << QStringList{"+n0000a n0150a n0250a"} << false;
+        QTest::newRow("added at the top") << "" << QStringList{"+a b c d e"} << false;
+        QTest::newRow("removed above") << "" << QStringList{"-n0000 n0150 n0250"} << false;
+        QTest::newRow("the first in sight removed") << "" << QStringList{"-n0100 first"} << false;
+        QTest::newRow("edits before the view lays out")
+            << "" << QStringList{"+a", "-n0001", "+n0002a n0003a", "-n0004"} << false;
+        QTest::newRow("a listing in parts") << "" << listing << true;
+        QTest::newRow("at the end") << "Ctrl+End" << QStringList{"+a b c n0100a", "-n0200"} << true;
+        QTest::newRow("during a glide") << "PgDown" << QStringList{"+a b c d e f g h", "-n0200"} << true;
+        QTest::newRow("at the top") << "Ctrl+Home" << QStringList{"+a b"} << false;
+    }
+    void rowsAboveWhatIsInSightLeaveItInPlace()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, edits);
+        QFETCH(bool, isLaidOutBetween);
+        m_model->set(Entry::numbered(500));
+        m_application->configure("SMOOTH_SCROLLING_ENABLED", key == "PgDown");
+        m_application->configure("SMOOTH_SCROLLING_DURATION", 1000);
+        QScrollBar* bar = m_view->verticalScrollBar();
+        const ScrollObject* scroller = m_view->findChild<ScrollObject*>();
+        m_view->setCurrentIndex(m_model->row("n0300"));
+        if (!key.isEmpty()) {
+            const int before = bar->value();
+            QTest::keySequence(m_view.get(), QKeySequence(key));
+            QVERIFY(QTest::qWaitFor([&] { return bar->value() != before || key != "PgDown"; }, 60'000));
+        }
+        // In a grid, rows that come above move the cells along their lines.
+        const auto currentPlace = [this] { return m_view->visualRect(m_view->currentIndex()).top(); };
+        const int current = currentPlace();
+        QModelIndex first;
+        for (int row = 0; !first.isValid(); ++row) {
+            if (m_view->visualRect(m_model->index(row, 0)).bottom() >= 0)
+                first = m_model->index(row, 0);
+        }
+
+        for (QString edit : std::as_const(edits)) {
+            const QList<Entry> entries = Entry::list(edit.mid(1).replace("first", namesOf({first})));
+            edit.startsWith('+') ? m_model->add(entries) : m_model->remove(entries);
+            if (isLaidOutBetween)
+                std::ignore = m_view->indexAt({0, 0});
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !scroller->isScrolling(); }, 60'000));
+
+        if (key == "Ctrl+Home") {
+            const QRect first = m_view->visualRect(m_model->index(0, 0));
+            QVERIFY2(m_view->viewport()->rect().intersects(first), "what comes first is not seen");
+        } else if (key != "PgDown") {
+            QVERIFY(current >= 0 && current < m_view->viewport()->height());
+            QCOMPARE(currentPlace(), current);
+        }
+        const int end = bar->value();
+        m_view->scrollTo(m_view->currentIndex());
+        QVERIFY2(bar->value() == end, qPrintable(currentName(*m_view) + " out of sight"));
     }
 
     void aSortKeepsTheSelectionWithoutAnnouncingIt()

@@ -141,9 +141,13 @@ private slots:
         view.verticalScrollBar()->setValue(50);
 
         view.sortByColumn(0, Qt::DescendingOrder);
-        model.add(Entry::list("a:1 e"));
         view.grab();
         QCOMPARE(view.verticalScrollBar()->value(), 50);
+        const QPersistentModelIndex first = view.indexAt({0, 0});
+        model.add(Entry::list("a:1 e")); // The row of e comes above what is in sight, which stays.
+        view.grab();
+        QCOMPARE(view.indexAt({0, 0}), first);
+        QCOMPARE(view.verticalScrollBar()->value(), 51);
 
         model.set(Entry::list("b c c/d") + entries); // The row of b goes with that of a, and comes anew.
         QVERIFY(view.isExpanded(model.row("b")));
