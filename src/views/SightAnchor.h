@@ -2,19 +2,19 @@
 
 #include "models/ItemModel.h"
 
+#include <QAbstractItemView>
 #include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <functional>
 #include <vector>
 
-class QAbstractItemView;
 class ScrollObject;
 
 /// Keeps what a view shows where it is while its ItemModel puts rows above it or takes them away: after each
 /// edit but a sort, the first of the rows that were in sight that is still there begins where it began
-/// within the view, as far as the scroll bar reaches. A view that shows its first row stays where it is, so
-/// that rows that come before it are seen.
+/// within the view, as far as the scroll bar reaches, and a current row that was in sight stays so.
+/// A view that shows its first row stays where it is, so that rows that come before it are seen.
 class SightAnchor : public QObject
 {
 public:
@@ -38,6 +38,8 @@ private:
     };
 
     void _store();
+    /// Scrolls by @p distance, or for a view that counts rows on its bar, to @p row with @p hint.
+    void _scrollBy(int distance, const QModelIndex& row, QAbstractItemView::ScrollHint hint);
     [[nodiscard]] ScrollObject* _scroller() const;
 
     QAbstractItemView& m_view;
@@ -46,4 +48,6 @@ private:
     /// Kept from the first edit after the view laid out its rows until it does so again, as the rows go on
     /// moving with the edits in between.
     std::vector<Mark> m_marks;
+    QPersistentModelIndex m_current; ///< Beside the marks, while it was in sight,
+    int m_currentOverhang = 0;       ///< cut off at the end of the view by so many pixels.
 };

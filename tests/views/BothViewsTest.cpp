@@ -209,10 +209,12 @@ private slots:
 
     void rowsAboveWhatIsInSightLeaveItInPlace_data()
     {
-        // An edit "+names" adds rows, "-names" removes them, and "first" names the first row in sight.
+        // An edit "+names" adds rows, "-names" removes them, and "first" names the first row in sight. What
+        // is kept: the "place" of the current row within the view, the current row in "sight", or the "top".
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<bool>("isLaidOutBetween");
+        QTest::addColumn<QString>("kept");
 
         QStringList listing;
         for (const QChar letter : QString("abcd")) {
@@ -221,22 +223,27 @@ private slots:
                 part.append(letter + QString::number(number));
             listing.append("+" + part.join(' '));
         }
-        QTest::newRow("added above") << "" << QStringList{"+n0000a n0150a n0250a"} << false;
-        QTest::newRow("added at the top") << "" << QStringList{"+a b c d e"} << false;
-        QTest::newRow("removed above") << "" << QStringList{"-n0000 n0150 n0250"} << false;
-        QTest::newRow("the first in sight removed") << "" << QStringList{"-n0100 first"} << false;
+        QTest::newRow("added above") << "" << QStringList{"+n0000a n0150a n0250a"} << false << "place";
+        QTest::newRow("added at the top") << "" << QStringList{"+a b c d e"} << false << "place";
+        QTest::newRow("removed above") << "" << QStringList{"-n0000 n0150 n0250"} << false << "place";
+        QTest::newRow("the first in sight removed") << "" << QStringList{"-n0100 first"} << false << "place";
         QTest::newRow("edits before the view lays out")
-            << "" << QStringList{"+a", "-n0001", "+n0002a n0003a", "-n0004"} << false;
-        QTest::newRow("a listing in parts") << "" << listing << true;
-        QTest::newRow("at the end") << "Ctrl+End" << QStringList{"+a b c n0100a", "-n0200"} << true;
-        QTest::newRow("during a glide") << "PgDown" << QStringList{"+a b c d e f g h", "-n0200"} << true;
-        QTest::newRow("at the top") << "Ctrl+Home" << QStringList{"+a b"} << false;
+            << "" << QStringList{"+a", "-n0001", "+n0002a n0003a", "-n0004"} << false << "place";
+        QTest::newRow("a listing in parts") << "" << listing << true << "place";
+        QTest::newRow("at the end") << "Ctrl+End" << QStringList{"+a b c n0100a", "-n0200"} << true
+                                    << "place";
+        QTest::newRow("added within sight, before the current row")
+            << "" << QStringList{"+n0299a n0299b n0299c"} << false << "sight";
+        QTest::newRow("during a glide")
+            << "PgDown" << QStringList{"+a b c d e f g h", "-n0200"} << true << "sight";
+        QTest::newRow("at the top") << "Ctrl+Home" << QStringList{"+a b"} << false << "top";
     }
     void rowsAboveWhatIsInSightLeaveItInPlace()
     {
         QFETCH(QString, key);
         QFETCH(QStringList, edits);
         QFETCH(bool, isLaidOutBetween);
+        QFETCH(QString, kept);
         m_model->set(Entry::numbered(500));
         m_application->configure("SMOOTH_SCROLLING_ENABLED", key == "PgDown");
         m_application->configure("SMOOTH_SCROLLING_DURATION", 1000);
@@ -265,10 +272,10 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return !scroller->isScrolling(); }, 60'000));
 
-        if (key == "Ctrl+Home") {
-            const QRect first = m_view->visualRect(m_model->index(0, 0));
-            QVERIFY2(m_view->viewport()->rect().intersects(first), "what comes first is not seen");
-        } else if (key != "PgDown") {
+        if (kept == "top") {
+            const QRect top = m_view->visualRect(m_model->index(0, 0));
+            QVERIFY2(m_view->viewport()->rect().intersects(top), "what comes first is not seen");
+        } else if (kept == "place") {
             QVERIFY(current >= 0 && current < m_view->viewport()->height());
             QCOMPARE(currentPlace(), current);
         }
