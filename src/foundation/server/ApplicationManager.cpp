@@ -207,14 +207,15 @@ void ApplicationManager::_runAlone()
         _settle(DEAD, ServerCommand(m_id, ServerCommand::DENIED));
         return;
     }
-    _settle(ALIVE, ServerCommand(m_id, ServerCommand::ACCEPTED));
 
     // The server may only be slow, or stopped. What follows the request tells it, when it comes round, that
     // this instance runs: a later "--abort" or "--replace" reaches it too, and the instance that runs already
     // is not asked to show the files that this one shows. A connection that is still being made asks in the
-    // same way once it is made.
+    // same way once it is made. It is sent before the verdict, whose window may ask its user something and
+    // wait for the answer.
     if (m_client.isConnected())
         m_client.sendCommand(ServerCommand(m_id, ServerCommand::REQUEST));
+    _settle(ALIVE, ServerCommand(m_id, ServerCommand::ACCEPTED));
 }
 
 void ApplicationManager::_process(const ServerCommand& command)

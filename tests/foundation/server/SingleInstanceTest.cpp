@@ -35,8 +35,10 @@ protected:
         const QStringList files = commandLineParser(command.arguments()).orphans();
         Console::print((QStringList{command.commandName()} + files).join(u' ') + u';');
 
-        // A real application now asks its user, who may take any time to answer.
-        if (type == ServerCommand::RAISE)
+        // A real application now asks its user, who may take any time to answer: about the files that it is
+        // handed, or about those that it shows itself, as one that is not there.
+        const bool showsFiles = !commandLineParser(_arguments()).orphans().isEmpty();
+        if (type == ServerCommand::RAISE || (type == ServerCommand::ACCEPTED && showsFiles))
             QEventLoop().exec();
         return TestApplication::_processCommand(command);
     }
