@@ -211,10 +211,10 @@ void ApplicationManager::_runAlone()
     // The server may only be slow, or stopped. What follows the request tells it, when it comes round, that
     // this instance runs: a later "--abort" or "--replace" reaches it too, and the instance that runs already
     // is not asked to show the files that this one shows. A connection that is still being made asks in the
-    // same way once it is made. It is sent before the verdict, whose window may ask its user something and
-    // wait for the answer.
+    // same way once it is made. It is written before the verdict, whose window takes a while to be made and
+    // may then ask its user something and wait for the answer.
     if (m_client.isConnected())
-        m_client.sendCommand(ServerCommand(m_id, ServerCommand::REQUEST));
+        m_client.sendCommandNow(ServerCommand(m_id, ServerCommand::REQUEST));
     _settle(ALIVE, ServerCommand(m_id, ServerCommand::ACCEPTED));
 }
 

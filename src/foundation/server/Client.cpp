@@ -51,6 +51,12 @@ void Client::sendCommand(const ServerCommand& command)
         QMetaObject::invokeMethod(this, &Client::_sendCommands, Qt::QueuedConnection);
 }
 
+void Client::sendCommandNow(const ServerCommand& command)
+{
+    m_queue.append(command);
+    _sendCommands();
+}
+
 void Client::sendTransmission(const QByteArray& transmission)
 {
     if (!m_queue.isEmpty())

@@ -39,6 +39,10 @@ public:
     /// socket connects.
     void sendCommand(const ServerCommand& command);
 
+    /// Sends @p command, and those that wait, before it returns, where the socket is connected; else as
+    /// sendCommand() does. For a word that must not wait for what this process does next.
+    void sendCommandNow(const ServerCommand& command);
+
     /// Sends @p transmission, as encodeTransmission() made it, after the commands given before it.
     void sendTransmission(const QByteArray& transmission);
 

@@ -4,6 +4,7 @@
 #include "support/TestApplication.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 
@@ -36,8 +37,11 @@ protected:
         Console::print((QStringList{command.commandName()} + files).join(u' ') + u';');
 
         // A real application now asks its user, who may take any time to answer: about the files that it is
-        // handed, or about those that it shows itself, as one that is not there.
+        // handed, or about those that it shows itself, as one that is not there, once it has made its window
+        // without serving anything meanwhile.
         const bool showsFiles = !commandLineParser(_arguments()).orphans().isEmpty();
+        if (type == ServerCommand::ACCEPTED && showsFiles)
+            QThread::msleep(500);
         if (type == ServerCommand::RAISE || (type == ServerCommand::ACCEPTED && showsFiles))
             QEventLoop().exec();
         return TestApplication::_processCommand(command);
