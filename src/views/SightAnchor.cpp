@@ -26,6 +26,8 @@ void SightAnchor::restore()
         return;
     if (const QRect now = m_view.visualRect(kept->row); !now.isNull() && now.top() != kept->top)
         _scrollBy(now.top() - kept->top, kept->row, QAbstractItemView::PositionAtTop);
+    m_held = kept->row;
+    m_heldBarValue = m_view.verticalScrollBar()->value();
 
     // Rows that come within sight push the others down as ever, but not the current row out of sight.
     const QRect shown = current.isValid() ? m_view.visualRect(current) : QRect();
@@ -62,6 +64,9 @@ void SightAnchor::_store()
     const ScrollObject* scroller = _scroller();
     if (scroller && scroller->isScrolling() && current.isValid())
         rows.prepend(current);
+    else if (const QModelIndex held = m_held;
+             bar->value() == m_heldBarValue && rows.contains(held) && rows.first() != current)
+        rows.move(rows.indexOf(held), 0);
     for (const QModelIndex& row : std::as_const(rows))
         m_marks.push_back({row, m_view.visualRect(row).top()});
 

@@ -50,4 +50,8 @@ private:
     std::vector<Mark> m_marks;
     QPersistentModelIndex m_current; ///< Beside the marks, while it was in sight,
     int m_currentOverhang = 0;       ///< cut off at the end of the view by so many pixels.
+    /// The row last held in place, which is held again by the next edits until the view is scrolled: in a
+    /// grid the row that is first in sight changes with every row that comes above.
+    QPersistentModelIndex m_held;
+    int m_heldBarValue = 0;
 };

@@ -237,6 +237,11 @@ private slots:
         QTest::newRow("during a glide")
             << "PgDown" << QStringList{"+a b c d e f g h", "-n0200"} << true << "sight";
         QTest::newRow("at the top") << "Ctrl+Home" << QStringList{"+a b"} << false << "top";
+        QStringList oneByOne;
+        for (int number = 0; number < 24; ++number)
+            oneByOne.append(QString("+n%1a").arg(number, 4, 10, QChar('0')));
+        QTest::newRow("added above one by one, the current row out of sight")
+            << "scroll away" << oneByOne << true << "first";
     }
     void rowsAboveWhatIsInSightLeaveItInPlace()
     {
@@ -250,7 +255,9 @@ private slots:
         QScrollBar* bar = m_view->verticalScrollBar();
         const ScrollObject* scroller = m_view->findChild<ScrollObject*>();
         m_view->setCurrentIndex(m_model->row("n0300"));
-        if (!key.isEmpty()) {
+        if (key == "scroll away") {
+            bar->setValue(bar->value() + 2 * m_view->viewport()->height());
+        } else if (!key.isEmpty()) {
             const int before = bar->value();
             QTest::keySequence(m_view.get(), QKeySequence(key));
             QVERIFY(QTest::qWaitFor([&] { return bar->value() != before || key != "PgDown"; }, 60'000));
@@ -263,6 +270,8 @@ private slots:
             if (m_view->visualRect(m_model->index(row, 0)).bottom() >= 0)
                 first = m_model->index(row, 0);
         }
+        const QPersistentModelIndex firstInSight = first;
+        const int firstPlace = m_view->visualRect(first).top();
 
         for (QString edit : std::as_const(edits)) {
             const QList<Entry> entries = Entry::list(edit.mid(1).replace("first", namesOf({first})));
@@ -278,6 +287,9 @@ private slots:
         } else if (kept == "place") {
             QVERIFY(current >= 0 && current < m_view->viewport()->height());
             QCOMPARE(currentPlace(), current);
+        } else if (kept == "first") {
+            QCOMPARE(m_view->visualRect(firstInSight).top(), firstPlace);
+            return;
         }
         const int end = bar->value();
         m_view->scrollTo(m_view->currentIndex());
